@@ -1,0 +1,38 @@
+#include "support/device.h"
+
+#include <cstdlib>
+
+#include "base/text.h"
+#include "engine/content/content.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+// Assets never change, so every test of a run can share them.
+std::shared_ptr<Content> SharedContent() {
+    static const auto content = std::make_shared<Content>(Content::Locate());
+    return content;
+}
+
+}  // namespace
+
+Device::Device(std::uint64_t seed, DateTime now, std::shared_ptr<Preferences> preferences)
+    : preferences(preferences ? std::move(preferences) : std::make_shared<Preferences>()), app(seed, now) {
+    const App::Scope scope(app);
+    app.onLog.Connect([this, seed, echo = std::getenv("VANTREL_LOG") != nullptr](const LogEntry& entry) {
+        if (echo) fmt::print(stderr, "[{} at {:.2f}] {}\n", seed, app.clock.realTime, entry.message);
+        log.push_back(entry);
+    });
+
+    const auto memoryHttp = std::make_shared<MemoryHttp>();
+    http = memoryHttp.get();
+    app.services.Provide<HttpClient>(memoryHttp);
+    app.services.Provide<Preferences>(this->preferences);
+    app.services.Provide<Content>(SharedContent());
+}
+
+bool Device::Logged(std::string_view part) const {
+    return std::ranges::any_of(log, [&](const LogEntry& entry) { return Contains(entry.message, part); });
+}
+
+}  // namespace Quorvane::Testing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/platform/preferences.h"
+#include "engine/scene/app.h"
+#include "support/memory_http.h"
+
+namespace Quorvane::Testing {
+
+// A headless `App` with the game's real content and in-memory platform services.
+// Set VANTREL_LOG=1 to see every device's log in the terminal.
+class Device {
+public:
+    // Pass another device's preferences to play "the same phone, started again".
+    Device(std::uint64_t seed, DateTime now, std::shared_ptr<Preferences> preferences);
+
+    // Runs `action` with this as the current device, and gives its result.
+    decltype(auto) With(auto&& action) {
+        const App::Scope scope(app);
+        return action();
+    }
+
+    bool Logged(std::string_view part) const;
+
+    std::vector<LogEntry> log;
+    const std::shared_ptr<Preferences> preferences;
+    App app;
+    MemoryHttp* http = nullptr;
+};
+
+}  // namespace Quorvane::Testing
