@@ -1,0 +1,32 @@
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+// Each benchmark has a header and a source file of its own, with a struct of options and a function that runs it and
+// prints one line of figures. Only this file knows the command line.
+namespace Quorvane::Bench {
+namespace {
+
+// Adds a subcommand; `describe` binds its options.
+template <class Options>
+void Add(CLI::App& program, const char* name, const char* purpose, void (*run)(const Options&), auto describe) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& command = *program.add_subcommand(name, purpose);
+    describe(command, *options);
+    command.callback([run, options] { run(*options); });
+}
+
+void Describe(CLI::App& program) {
+    program.require_subcommand(1)->option_defaults()->always_capture_default();
+}
+
+}  // namespace
+}  // namespace Quorvane::Bench
+
+int main(int argc, char** argv) try {
+    CLI::App program("Vantrel's benchmarks");
+    Quorvane::Bench::Describe(program);
+    CLI11_PARSE(program, argc, argv);
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "vantrel-bench: {}\n", failure.what());
+    return 1;
+}
