@@ -1,0 +1,8 @@
+#include "services/service_host.h"
+
+namespace Quorvane::Vantrel {
+
+ServiceHost::ServiceHost(const ServiceSettings& settings)
+    : context(settings.dataFolder, settings.hashCost, settings.clock), accounts(context, settings.accounts) {}
+
+}  // namespace Quorvane::Vantrel
