@@ -1,0 +1,176 @@
+#include "profile/account/playfab_manager.h"
+#include "profile/profile_hooks.h"
+#include "profile/save/save_manager.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+using Page = LoginMessage::Page;
+
+constexpr const char* kVerifiedKey = "Verified";
+constexpr const char* kLastPingKey = "LastPingTime";
+constexpr float kContactRetrySeconds = 1;
+
+void ShowError(Page page, std::string text) {
+    Service<ProfileHooks>().onLoginMessage.Emit({std::move(text), page, false});
+}
+
+void ShowSuccess(Page page, std::string text) {
+    Service<ProfileHooks>().onLoginMessage.Emit({std::move(text), page, true});
+}
+
+void Abandon() {
+    Service<ProfileHooks>().onLoginAbandoned.Emit();
+}
+
+}  // namespace
+
+BackendClient::OnError PlayfabManager::Logging(const char* prefix) {
+    return [prefix](const BackendError& error) { LogError("{}{}", prefix, error.Report()); };
+}
+
+void PlayfabManager::OnFailure_Login(const BackendError& error) {
+    LogError("Error: {}", error.Report());
+    ShowError(Page::Login, error.errorMessage);
+}
+
+void PlayfabManager::OnStart() {
+    LiveProfile().SaveCloudWalletID({});
+}
+
+void PlayfabManager::Register(const std::string& emailID, const std::string& password) {
+    if (emailID.empty()) return ShowError(Page::Registration, "REGISTRATION FAILED. PLEASE TRY AGAIN.");
+    const EmailCredentials credentials{emailID, password};
+    backend.RegisterPlayFabUser(
+        credentials, [this, credentials] { LogInAfterRegistering(credentials); },
+        [](const BackendError& error) { ShowError(Page::Registration, error.errorMessage); });
+}
+
+void PlayfabManager::LogInAfterRegistering(const EmailCredentials& credentials) {
+    const auto askForVerification = [this, address = credentials.email] {
+        loggedIn = true;
+        AddContactEmail(address, kMostContactTries);
+        SetPlayerCustomProperty(kVerifiedKey, "false");
+    };
+    ForgetLogin();
+    backend.LoginWithEmailAddress(credentials, askForVerification, [](const BackendError&) { Abandon(); });
+}
+
+void PlayfabManager::AddContactEmail(const std::string& address, int triesLeft) {
+    const auto added = [this, address] {
+        LogInfo("Contact Email added: {}", address);
+        Logout(true);
+        ShowSuccess(Page::Registration, "VERIFICATION EMAIL SENT");
+    };
+    backend.AddOrUpdateContactEmail(address, added, [=, this](const BackendError& error) {
+        LogInfo("Contact Email addeing Failed {}", address);
+        if (triesLeft > 1) {
+            contactRetry = After(kContactRetrySeconds, [=, this] { AddContactEmail(address, triesLeft - 1); });
+        } else {
+            Logout(true);
+            ShowError(Page::Registration, error.errorMessage);
+        }
+    });
+}
+
+void PlayfabManager::Login(const std::string& emailID, const std::string& password) {
+    ForgetLogin();
+    backend.LoginWithEmailAddress(
+        {emailID, password}, [this] { CheckVerified(); }, OnFailure_Login);
+}
+
+void PlayfabManager::CheckVerified() {
+    const auto judge = [this](const std::optional<std::string>& verified) {
+        if (verified && *verified != "true") return ShowError(Page::Login, "PLEASE VERIFY YOUR EMAIL");
+        CheckLastPing();
+    };
+    backend.GetUserData(kVerifiedKey, judge, [](const BackendError&) { Abandon(); });
+}
+
+void PlayfabManager::CheckLastPing() {
+    backend.GetUserData(kLastPingKey, std::bind_front(&PlayfabManager::JudgeLastPing, this),
+                        [](const BackendError& error) {
+                            LogError("Error fetching LastPingTime: {}", error.Report());
+                            Abandon();
+                        });
+}
+
+void PlayfabManager::JudgeLastPing(const std::optional<std::string>& lastPing) {
+    const std::optional<DateTime> time = lastPing ? DateTime::Parse(*lastPing) : DateTime();
+    if (!time) {
+        LogError("LastPingTime could not be parsed.");
+        Abandon();
+    } else if (Time().now.SecondsSince(*time) <= kLoginGuardSeconds) {
+        Logout(true);
+        ShowError(Page::Login, "THIS ACCOUNT IS ALREADY LOGGED IN");
+    } else {
+        CompleteLogin();
+    }
+}
+
+void PlayfabManager::LoginWithCustomID(const std::string& walletAddress) {
+    const auto enter = [this] {
+        CompleteLogin();
+        linkCheck = StartRoutine(CW_Playfab_Link_Coroutine());
+    };
+    ForgetLogin();
+    CWAccount = walletAddress;
+    backend.LoginWithCustomID({.customId = walletAddress, .createAccount = true}, enter, OnFailure_Login);
+}
+
+void PlayfabManager::CompleteLogin() {
+    loggedIn = true;
+    objectivesAwaitDownload = true;
+    Service<ProfileHooks>().onHideLoginPanel.Emit();
+    DownloadJsonFileFromPlayfab();
+    InitialiseGame();
+}
+
+void PlayfabManager::PasswordReset(const std::string& emailID) {
+    backend.SendAccountRecoveryEmail(
+        emailID, [] { ShowSuccess(Page::Login, "Password reset email sent"); }, OnFailure_Login);
+}
+
+void PlayfabManager::InitialiseGame() {
+    GetTrophyStats();
+    Service<ProfileHooks>().onShowMenu.Emit();
+    LogError("Logged In.");
+    if (!heartbeatCoroutine.IsRunning()) heartbeatCoroutine = StartRoutine(Heartbeat());
+}
+
+Routine PlayfabManager::Heartbeat() {
+    for (;;) {
+        if (loggedIn) UploadLastPingTime();
+        co_await RealSeconds(kHeartbeatSeconds);
+    }
+}
+
+void PlayfabManager::Logout(bool isAutoLogout) {
+    ForgetLogin();
+    if (isAutoLogout) return;
+    heartbeatCoroutine.Stop();
+    Service<ProfileHooks>().onHideMenu.Emit();
+    Service<ProfileHooks>().onSetupLoginPanel.Emit();
+}
+
+// Nothing that was learnt of one account, or begun for it, may reach the next.
+void PlayfabManager::ForgetLogin() {
+    backend.ForgetAllCredentials();
+    loggedIn = trophyStatsUpdatedOnSave = mayUpload = objectivesAwaitDownload = knowsPlayerId = knowsLink = false;
+    username = masterPlayerAccountID = linkedPlayerID = "";
+    for (const RoutineHandle& routine : {contactRetry, linkCheck, firstUpload}) routine.Stop();
+}
+
+void PlayfabManager::SetPlayerCustomProperty(const std::string& key, const std::string& value) {
+    backend.UpdateUserData(
+        {key, value, UserDataPermission::Private}, [] { LogInfo("Player data updated successfully."); },
+        Logging("Failed to update player data: "));
+}
+
+void PlayfabManager::UploadLastPingTime() {
+    backend.UpdateUserData(
+        {kLastPingKey, Time().now.ToRoundTripText()}, [] { LogError("LastPingTime uploaded successfully."); },
+        Logging("Error uploading LastPingTime: "));
+}
+
+}  // namespace Quorvane::Vantrel

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "backend/backend_client.h"
+#include "engine/scene/singleton.h"
+
+namespace Quorvane::Vantrel {
+
+// The game's side of the player's account. What the player must see goes out through `ProfileHooks`; the rest is
+// logged.
+class PlayfabManager : public Singleton<PlayfabManager> {
+public:
+    static constexpr float kHeartbeatSeconds = 5;
+    // An account whose last heartbeat is no older than this is in use elsewhere.
+    static constexpr double kLoginGuardSeconds = 8;
+    // How long the name lookup and the wallet link wait for their answers.
+    static constexpr float kAnswerSeconds = 3;
+
+    void OnWake() override { BecomeLastingInstance(); }
+    void OnStart() override;
+
+    // Logging in and out: playfab_login.cpp.
+
+    void Register(const std::string& emailID, const std::string& password);
+    void Login(const std::string& emailID, const std::string& password);
+    void LoginWithCustomID(const std::string& walletAddress);
+    void PasswordReset(const std::string& emailID);
+    void InitialiseGame();
+    void Logout(bool isAutoLogout);
+    void SetPlayerCustomProperty(const std::string& key, const std::string& value);
+    void UploadLastPingTime();
+
+    // Names and the wallet link: playfab_identity.cpp.
+
+    void SetUserName(const std::string& nickname);
+    void GetUsername();
+    // Calls back after `kAnswerSeconds` with whatever is known then, unless `asker` is gone.
+    void ReturnUserName(const Tracked& asker, std::function<void(const std::string&)> callback);
+    void GetMasterPlayerAccountID();
+    void ClientGetLinkedPlayerID(const std::string& cwID);
+    // Whether the latest calls of those two have both been answered.
+    bool HasLinkAnswers() const { return knowsPlayerId && knowsLink; }
+    // When the service refuses the mapping, the profile gives up its link to that wallet.
+    void SaveCloudWalletMapping(const std::string& pID, const std::string& cwID);
+    Routine CW_Playfab_Link_Coroutine();
+    void TestCloudScript();
+
+    // The cloud save, trophies and leaderboards: playfab_progress.cpp.
+
+    // Sends nothing until this login's download has been applied, or has found no save.
+    void UploadJsonFileToPlayfab(const std::string& jsonContent, const std::string& key);
+    void DownloadJsonFileFromPlayfab() { Download(kMostDownloads); }
+    void GetTrophyStats();
+    void UpdatePlayerStatistic(int value);
+    void GetLeaderboard();
+    void ShowLeaderboardAroundPlayer();
+
+    bool loggedIn = false;
+    std::string username;
+    std::string masterPlayerAccountID;
+    std::string CWAccount;       // the wallet of the last wallet login or link check
+    std::string linkedPlayerID;  // to whom the title maps it; empty for nobody
+
+private:
+    static constexpr int kMostContactTries = 3;
+    static constexpr int kMostDownloads = 3;
+
+    static BackendClient::OnError Logging(const char* prefix);
+    static void OnFailure_Login(const BackendError& error);
+
+    void LogInAfterRegistering(const EmailCredentials& credentials);
+    void AddContactEmail(const std::string& address, int triesLeft);
+    void CheckVerified();
+    void CheckLastPing();
+    void JudgeLastPing(const std::optional<std::string>& lastPing);
+    void CompleteLogin();
+    void ForgetLogin();
+    Routine Heartbeat();
+
+    void ReadAccountInfo(BackendClient::OnSuccess<AccountInfo> onSuccess);
+
+    void Download(int triesLeft);
+    void ApplyDownload(const std::string& save);
+    Routine StartCloudSave(int triesLeft);
+    void RelaunchObjectives();
+
+    BackendClient backend;
+    RoutineHandle heartbeatCoroutine;
+
+    // These belong to one login, and end with it.
+    RoutineHandle contactRetry;
+    RoutineHandle linkCheck;
+    RoutineHandle firstUpload;
+    bool trophyStatsUpdatedOnSave = false;
+    bool mayUpload = false;
+    bool objectivesAwaitDownload = false;
+    bool knowsPlayerId = false;
+    bool knowsLink = false;
+    int linkLookups = 0;
+    int uploadsUnderWay = 0;
+};
+
+}  // namespace Quorvane::Vantrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "catalog/levels/reward.h"
+#include "engine/scene/singleton.h"
+
+namespace Quorvane::Vantrel {
+
+enum class rewardDisplayType { None, VictoryReward, Penalty, LevelUpReward };
+
+// Every gain or loss passes through here: it changes the live profile, saves, and opens the reward popup.
+class RewardHandler : public Singleton<RewardHandler> {
+public:
+    void OnWake() override { BecomeLastingInstance(); }
+
+    void GiveReward(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::VictoryReward); }
+    void GiveLevelUpReward(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::LevelUpReward); }
+    void GivePenalty(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::Penalty); }  // grants no items
+    void GiveItemReward(const ItemBase& itemBase);
+
+    // Only shows them: the shop has granted them already.
+    void DropCrateItems(const std::vector<const ItemBase*>& items, const std::string& title) const;
+    void SaveData() const;
+    // Empty, and logged, when that is none of `RewardKeys`.
+    std::string GetIconForRewardType(std::string_view rewardType) const;
+
+private:
+    void Give(const RewardDictionary& rewards, rewardDisplayType kind);
+    void Apply(const std::string& key, int amount, rewardDisplayType kind);
+    void GiveBooster(const ItemBase& booster) const;
+
+    const std::vector<RewardIcon>& rewardIcons = RewardTable::Get().icons;
+};
+
+}  // namespace Quorvane::Vantrel
