@@ -104,6 +104,10 @@ class Shape:
     def flat(self):
         return replace(self, normals=np.repeat(self.facings[:, None], 3, 1))
 
+    def lit_from_above(self):
+        """Shaded like level ground, whichever way it faces."""
+        return replace(self, normals=np.broadcast_to((0.0, 1, 0), self.points.shape))
+
     def smooth(self, crease=60):
         """Rounds off edges flatter than `crease`. Large faces weigh most, so only a box's bevels look curved."""
         facings = self.facings
