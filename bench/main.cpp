@@ -1,6 +1,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "accounts.h"
+
 // Each benchmark has a header and a source file of its own, with a struct of options and a function that runs it and
 // prints one line of figures. Only this file knows the command line.
 namespace Quorvane::Bench {
@@ -17,6 +19,12 @@ void Add(CLI::App& program, const char* name, const char* purpose, void (*run)(c
 
 void Describe(CLI::App& program) {
     program.require_subcommand(1)->option_defaults()->always_capture_default();
+    Add(program, "accounts", "Cloud saves against a real server", RunAccounts, [](CLI::App& command, auto& options) {
+        command.add_option("--players", options.players, "Players logged in")->check(CLI::PositiveNumber);
+        command.add_option("--concurrency", options.concurrency, "Writes under way at once");
+        command.add_option("--save-bytes", options.saveBytes, "Size of a save");
+        command.add_option("--seconds", options.seconds, "How long they write");
+    });
 }
 
 }  // namespace

@@ -66,8 +66,16 @@ bool ReadBody(const httplib::Request& from, const httplib::ContentReader& read, 
     });
 }
 
+// The library would cut an answer up, or spend a second on compressing it, for anybody who asks.
+void KeepAnswerWhole(const httplib::Request& from) {
+    auto& request = const_cast<httplib::Request&>(from);
+    request.ranges.clear();
+    request.headers.erase("Accept-Encoding");
+}
+
 void Connect(httplib::Server& server, const Router& router) {
     server.set_pre_routing_handler([&](const httplib::Request& from, httplib::Response& to) {
+        KeepAnswerWhole(from);
         if (from.method == "POST") {
             return from.is_multipart_form_data() ? SendAndHangUp(router.Refuse(400), to) : Outcome::Unhandled;
         }
@@ -81,7 +89,8 @@ void Connect(httplib::Server& server, const Router& router) {
         SendAndHangUp(router.Refuse(request.body.size() > Router::kLargestBody ? 413 : 400), to);
     });
     // What the library itself turns down comes without a body.
-    server.set_error_handler(httplib::Server::Handler([&](const httplib::Request&, httplib::Response& to) {
+    server.set_error_handler(httplib::Server::Handler([&](const httplib::Request& from, httplib::Response& to) {
+        KeepAnswerWhole(from);
         if (to.body.empty()) SendAndHangUp(router.Refuse(to.status), to);
     }));
 }
