@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include "base/files.h"
 #include "base/text.h"
 #include "engine/content/content.h"
+#include "engine/platform/window.h"
+#include "engine/render/frame.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -12,6 +15,11 @@ namespace {
 std::shared_ptr<Content> SharedContent() {
     static const auto content = std::make_shared<Content>(Content::Locate());
     return content;
+}
+
+// Never closed, because the shared assets keep what they uploaded until the process ends.
+void EnsureGraphics() {
+    [[gnu::used]] static const Window* const window = new Window({.size = {16, 16}, .offscreen = true});
 }
 
 }  // namespace
@@ -33,6 +41,17 @@ Device::Device(std::uint64_t seed, DateTime now, std::shared_ptr<Preferences> pr
 
 bool Device::Logged(std::string_view part) const {
     return std::ranges::any_of(log, [&](const LogEntry& entry) { return Contains(entry.message, part); });
+}
+
+Bitmap Device::TakePicture() {
+    EnsureGraphics();
+    return With(CaptureFrame);
+}
+
+void Device::SavePicture(const std::string& name) {
+    const auto path = ProgramFolder().parent_path() / "pictures" / (name + ".png");
+    create_directories(path.parent_path());
+    if (!TakePicture().SavePng(path)) throw std::runtime_error("Could not write " + path.string());
 }
 
 }  // namespace Quorvane::Testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/bitmap.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
 #include "support/memory_http.h"
@@ -20,6 +21,11 @@ public:
     }
 
     bool Logged(std::string_view part) const;
+
+    // Draws the screen as it is now, without a display.
+    Bitmap TakePicture();
+    // Keeps it as build/<preset>/pictures/<name>.png, for people to look at.
+    void SavePicture(const std::string& name);
 
     std::vector<LogEntry> log;
     const std::shared_ptr<Preferences> preferences;

@@ -1,0 +1,14 @@
+#include "engine/platform/command_line.h"
+#include "game/game.h"
+
+using namespace Quorvane;
+using namespace Quorvane::Vantrel;
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    CommandLine commandLine("vantrel", "Vantrel", "Vantrel: a turn-based team artillery game.");
+    commandLine.AddOption("--scene", options.scene, "NAME", "The scene to start in");
+    commandLine.AddFlag("--dev", options.dev, "Show the developer tools");
+
+    return commandLine.Run(argc, argv, [&](Host&) { InstallGame(options); });
+}

@@ -1,0 +1,69 @@
+#include "engine/platform/host.h"
+
+#include <chrono>
+#include <csignal>
+
+#include "engine/content/content.h"
+#include "engine/platform/curl_client.h"
+#include "engine/platform/preference_file.h"
+#include "engine/render/frame.h"
+
+namespace Quorvane {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double kSaveIntervalSeconds = 1;
+constexpr std::chrono::seconds kLongestFarewell{3};
+
+Host::Host(const HostOptions& options)
+    : profile(options.profile),
+      logFile(profile.path / "log.txt", options.verbose),
+      contentFolder(Content::Locate()),
+      window(options.window),
+      app(Random::FreshSeed(), DateTime::SystemNow()) {
+    // A peer that hangs up, or a file-size limit, is an error to handle and no reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    app.onLog.Connect(&logFile, &LogFile::Write);
+    app.services.Provide<Content>(std::make_shared<Content>(contentFolder));
+    app.services.Provide<Preferences>(std::make_shared<PreferenceFile>(profile.path / "preferences.json"));
+    http = static_cast<CurlClient*>(&app.services.Provide<HttpClient>(std::make_shared<CurlClient>()));
+    Window::ShareClipboard(app);
+    window.Exchange(app);
+}
+
+void Host::Run() {
+    for (auto last = SteadyClock::now(); !app.IsQuitting();) {
+        const auto now = SteadyClock::now();
+        RunFrame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
+    }
+    Finish();
+}
+
+void Host::RunFrame(float realSeconds, bool paced) {
+    // The calendar follows the machine's, also across a suspend; the step adds the frame's length back.
+    app.clock.now = DateTime::SystemNow().PlusSeconds(-realSeconds);
+    window.Exchange(app);
+    app.Step(realSeconds);
+    DrawFrame({.size = Service<Screen>().size});
+    window.Present(paced);
+
+    if (app.clock.realTime >= nextSave) {
+        Service<Preferences>().Save();
+        nextSave = app.clock.realTime + kSaveIntervalSeconds;
+    }
+}
+
+// What is sent on quitting, such as the last cloud save, gets a moment to arrive.
+void Host::Finish() {
+    app.onQuit.Emit();
+    Service<Preferences>().Save();
+    for (const auto deadline = SteadyClock::now() + kLongestFarewell;
+         http->IsBusy() && SteadyClock::now() < deadline;) {
+        http->Poll(20);
+    }
+    Service<Preferences>().Save();
+}
+
+}  // namespace Quorvane

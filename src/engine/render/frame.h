@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/platform/bitmap.h"
+
+namespace Quorvane {
+
+// Something with colour and depth to draw into.
+struct Surface {
+    unsigned framebuffer = 0;  // 0 is the window
+    Int2 size{0};
+};
+
+// Draws the current device's world, then its interface. Needs a current GL context.
+void DrawFrame(const Surface& surface);
+
+// Draws a frame aside, at the size of the device's screen, and reads it back.
+Bitmap CaptureFrame();
+
+}  // namespace Quorvane
