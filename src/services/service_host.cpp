@@ -3,6 +3,8 @@
 namespace Quorvane::Vantrel {
 
 ServiceHost::ServiceHost(const ServiceSettings& settings)
-    : context(settings.dataFolder, settings.hashCost, settings.clock), accounts(context, settings.accounts) {}
+    : context(settings.dataFolder, settings.hashCost, settings.clock), accounts(context, settings.accounts) {
+    accounts.walletGuard = std::bind_front(&SandboxWallet::MayClaim, &wallet);
+}
 
 }  // namespace Quorvane::Vantrel

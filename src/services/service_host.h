@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/accounts/account_service.h"
+#include "services/wallet/sandbox_wallet.h"
 
 namespace Quorvane::Vantrel {
 
@@ -17,6 +18,7 @@ struct ServiceHost {
 
     ServiceContext context;
     AccountService accounts;
+    SandboxWallet wallet{context};
 };
 
 }  // namespace Quorvane::Vantrel

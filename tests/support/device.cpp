@@ -7,6 +7,7 @@
 #include "engine/content/content.h"
 #include "engine/platform/window.h"
 #include "engine/render/frame.h"
+#include "wallet/wallet_settings.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -37,6 +38,11 @@ Device::Device(std::uint64_t seed, DateTime now, std::shared_ptr<Preferences> pr
     app.services.Provide<HttpClient>(memoryHttp);
     app.services.Provide<Preferences>(this->preferences);
     app.services.Provide<Content>(SharedContent());
+    app.services.Provide<CredentialStore>(credentials);
+    app.services.Provide<SystemBrowser>(browser);
+    app.services.Provide<WebViews>(walletPage);
+    Service<WalletSettings>() = WalletSettings::ForSandbox("http://server.test");
+    Service<WalletSettings>().pagePort = 0;  // tests run side by side
 }
 
 bool Device::Logged(std::string_view part) const {
@@ -49,9 +55,13 @@ Bitmap Device::TakePicture() {
 }
 
 void Device::SavePicture(const std::string& name) {
+    KeepPicture(TakePicture(), name);
+}
+
+void KeepPicture(const Bitmap& picture, const std::string& name) {
     const auto path = ProgramFolder().parent_path() / "pictures" / (name + ".png");
     create_directories(path.parent_path());
-    if (!TakePicture().SavePng(path)) throw std::runtime_error("Could not write " + path.string());
+    if (!picture.SavePng(path)) throw std::runtime_error("Could not write " + path.string());
 }
 
 }  // namespace Quorvane::Testing

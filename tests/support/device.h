@@ -4,6 +4,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
 #include "support/memory_http.h"
+#include "support/memory_platform.h"
+#include "support/wallet_page.h"
 
 namespace Quorvane::Testing {
 
@@ -31,6 +33,13 @@ public:
     const std::shared_ptr<Preferences> preferences;
     App app;
     MemoryHttp* http = nullptr;
+    // For "the same phone, started again", copy another device's entries.
+    const std::shared_ptr<MemoryCredentials> credentials = std::make_shared<MemoryCredentials>();
+    const std::shared_ptr<MemoryBrowser> browser = std::make_shared<MemoryBrowser>();
+    const std::shared_ptr<WalletPage> walletPage = std::make_shared<WalletPage>();
 };
+
+// Writes build/<preset>/pictures/<name>.png.
+void KeepPicture(const Bitmap& picture, const std::string& name);
 
 }  // namespace Quorvane::Testing

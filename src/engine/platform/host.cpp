@@ -5,7 +5,10 @@
 
 #include "engine/content/content.h"
 #include "engine/platform/curl_client.h"
+#include "engine/platform/helper_web_views.h"
+#include "engine/platform/keyring.h"
 #include "engine/platform/preference_file.h"
+#include "engine/platform/system_browser.h"
 #include "engine/render/frame.h"
 
 namespace Quorvane {
@@ -29,6 +32,9 @@ Host::Host(const HostOptions& options)
     app.services.Provide<Content>(std::make_shared<Content>(contentFolder));
     app.services.Provide<Preferences>(std::make_shared<PreferenceFile>(profile.path / "preferences.json"));
     http = static_cast<CurlClient*>(&app.services.Provide<HttpClient>(std::make_shared<CurlClient>()));
+    app.services.Provide<CredentialStore>(std::make_shared<Keyring>(canonical(profile.path)));
+    app.services.Provide<WebViews>(std::make_shared<HelperWebViews>());
+    app.services.Provide<SystemBrowser>(std::make_shared<DesktopBrowser>());
     Window::ShareClipboard(app);
     window.Exchange(app);
 }
