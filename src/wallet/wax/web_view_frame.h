@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/platform/web_view.h"
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace Quorvane::Wax {
 
-// A web view on a scene object of its own, out of sight until it is shown.
+// A web view under a toolbar, on a scene object of its own. It is out of sight until it is shown.
 class WebViewFrame final : public Component {
 public:
     static constexpr float kSlideSeconds = 0.4f;
@@ -14,7 +14,7 @@ public:
     explicit WebViewFrame(std::unique_ptr<WebView> view) : view(std::move(view)) {}
 
     WebView& View() const { return *view; }
-    bool IsShown() const { return shown; }
+    bool IsShown() const { return sheet != nullptr; }
 
     // Slides in from the bottom edge to fill the screen.
     void Show();
@@ -23,14 +23,18 @@ public:
     // What the toolbar's button and the back key do.
     void RequestClose();
 
-    void OnDestroy() override { onShouldClose.Emit(); }
-
     // The player closes it, or it goes with its scene.
     Signal<> onShouldClose;
 
 private:
+    void OnDestroy() override { onShouldClose.Emit(); }
+
+    void Build(Object& canvas);
+    void SlideTo(float target);
+
     std::unique_ptr<WebView> view;
-    bool shown = false;
+    Object* sheet = nullptr;
+    float raised = 0;  // the share of the sheet that is on the screen
     bool closing = false;
 };
 
