@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "backend/backend_records.h"
 #include "engine/scene/app.h"
 
 namespace Quorvane::Vantrel {
@@ -12,6 +13,7 @@ void RegisterScenes(Scenes& scenes) {
 }  // namespace
 
 void InstallGame(const GameOptions& options) {
+    options.wallet.Apply(Service<BackendSettings>().url);
     Scenes& scenes = App::Current().scenes;
     RegisterScenes(scenes);
     if (!scenes.Load(options.scene))

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     CommandLine commandLine("vantrel", "Vantrel", "Vantrel: a turn-based team artillery game.");
     commandLine.AddOption("--scene", options.scene, "NAME", "The scene to start in");
     commandLine.AddFlag("--dev", options.dev, "Show the developer tools");
+    options.wallet.AddTo(commandLine);
 
     return commandLine.Run(argc, argv, [&](Host&) { InstallGame(options); });
 }

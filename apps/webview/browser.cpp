@@ -12,9 +12,10 @@ gboolean Suppress() {
 
 WebKitWebContext* CreateContext(const WebViewOptions& options) {
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
-    webkit_cookie_manager_set_accept_policy(
-        webkit_web_context_get_cookie_manager(context),
-        options.acceptCrossSiteCookies ? WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS : WEBKIT_COOKIE_POLICY_ACCEPT_NO_THIRD_PARTY);
+    webkit_cookie_manager_set_accept_policy(webkit_web_context_get_cookie_manager(context),
+                                            options.acceptCrossSiteCookies
+                                                ? WEBKIT_COOKIE_POLICY_ACCEPT_ALWAYS
+                                                : WEBKIT_COOKIE_POLICY_ACCEPT_NO_THIRD_PARTY);
     return context;
 }
 

@@ -34,9 +34,9 @@ private:
     void Obey(const WebViewLink::Message& message) {
         const std::string& name = message.Name();
         if (name == "open") {
-            browser.emplace(link, *surface,
-                            WebViewOptions{message.Text(0), message.Text(1), message.Number(2) != 0,
-                                           message.Number(3) != 0});
+            browser.emplace(
+                link, *surface,
+                WebViewOptions{message.Text(0), message.Text(1), message.Number(2) != 0, message.Number(3) != 0});
         }
         if (!browser) return;
 

@@ -4,8 +4,8 @@ namespace Quorvane {
 namespace {
 
 void Copy(cairo_surface_t* source, Int2 size, std::span<Bitmap::Pixel> pixels) {
-    cairo_surface_t* target = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, size.x, size.y, size.x * 4);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                  CAIRO_FORMAT_RGB24, size.x, size.y, size.x * 4);
     cairo_t* painter = cairo_create(target);
     cairo_set_source_surface(painter, source, 0, 0);
     cairo_set_operator(painter, CAIRO_OPERATOR_SOURCE);

@@ -24,7 +24,8 @@ std::uint16_t ParsePort(std::string_view text) {
 void WalletOptions::AddTo(CommandLine& commandLine) {
     commandLine.AddOption("--assets-url", assetsUrl, "URL", "The NFT indexer (default: the server's sandbox)");
     commandLine.AddOption("--ipfs-url", ipfsUrl, "URL", "The picture gateway, up to /ipfs/ (default: the sandbox)");
-    commandLine.AddOption("--explorer-url", explorerUrl, "URL", "Comes before a transaction's ID (default: the sandbox)");
+    commandLine.AddOption("--explorer-url", explorerUrl, "URL",
+                          "Comes before a transaction's ID (default: the sandbox)");
     commandLine.AddOption("--payee", payee, "ACCOUNT", "The wallet that receives payments (default: sandbox.wam)");
     commandLine.AddOption("--wallet-port", pagePort, "PORT", "The wallet page's port; 0 takes any (default: 2023)");
 }

@@ -24,7 +24,8 @@ void Parse(std::string_view message) {
 
 // The input is tried as a whole message, and as the envelope inside a well-formed one.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using Assets = RestClient::Response::UserAssetsResponse<Samples::TallowgrinWallet::Scripts::Data::FerrowynAssetData>;
+    using Assets =
+        RestClient::Response::UserAssetsResponse<Samples::TallowgrinWallet::Scripts::Data::FerrowynAssetData>;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string wrapped = Testing::WalletPage::Message(input);
     Parse<Wax::Payload::TransferTokenPayloadData>(input);

@@ -15,14 +15,16 @@ namespace {
 
 // The server picks a free display number itself, and prints it once it takes clients.
 std::vector<std::string> ServerCommand(Int2 size, const std::filesystem::path& folder) {
-    return {"Xvfb",   "-displayfd", "1",        "-screen",    "0",   fmt::format("{}x{}x24", size.x, size.y),
+    return {"Xvfb",   "-displayfd", "1",        "-screen",   "0",         fmt::format("{}x{}x24", size.x, size.y),
             "-fbdir", folder,       "-noreset", "-nocursor", "-nolisten", "tcp"};
 }
 
 std::string AwaitDisplay(const Process& server) {
     std::string output;
     std::smatch number;
-    const auto announced = [&] { return std::regex_search(output = server.Output(), number, std::regex("(^|\n)(\\d+)\n")); };
+    const auto announced = [&] {
+        return std::regex_search(output = server.Output(), number, std::regex("(^|\n)(\\d+)\n"));
+    };
     if (!PollUntil(announced, Desktop::kPatienceSeconds)) throw std::runtime_error("Xvfb did not start: " + output);
     return ":" + number.str(2);
 }
@@ -44,15 +46,9 @@ Desktop::Desktop(Int2 size) : size(size), server(ServerCommand(size, folder.path
 
 std::vector<std::string> Desktop::Environment() const {
     const std::string home = folder.path;
-    return {"DISPLAY=" + display,
-            "SDL_VIDEODRIVER=x11",
-            "GDK_BACKEND=x11",
-            "HOME=" + home,
-            "XDG_RUNTIME_DIR=" + home,
-            "XDG_DATA_HOME=" + home + "/data",
-            "XDG_CACHE_HOME=" + home + "/cache",
-            "DBUS_SESSION_BUS_ADDRESS=disabled:",
-            "ALSOFT_DRIVERS=null",
+    return {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "GDK_BACKEND=x11", "HOME=" + home, "XDG_RUNTIME_DIR=" + home,
+            "XDG_DATA_HOME=" + home + "/data", "XDG_CACHE_HOME=" + home + "/cache",
+            "DBUS_SESSION_BUS_ADDRESS=disabled:", "ALSOFT_DRIVERS=null",
             // Without a window manager a click is what focuses a window, and it must still count.
             "SDL_MOUSE_FOCUS_CLICKTHROUGH=1"};
 }
@@ -67,7 +63,8 @@ void Desktop::Click(Int2 position) const {
 
 void Desktop::Drag(Int2 from, Int2 to) const {
     Xdotool({"mousemove", std::to_string(from.x), std::to_string(from.y), "mousedown", "1"});
-    for (const Int2 point : {(from + to) / 2, to}) Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
+    for (const Int2 point : {(from + to) / 2, to})
+        Xdotool({"mousemove", std::to_string(point.x), std::to_string(point.y)});
     Xdotool({"mouseup", "1"});
 }
 

@@ -40,7 +40,8 @@ protected:
 TEST_F(Indexer, TheQueryIsEncodedAndAsksForJson) {
     EXPECT_FALSE(List().success);
     EXPECT_EQ(asked.url, "http://nfts/atomicassets/v1/assets?owner=a%26b.wam&page=1&limit=50");
-    EXPECT_THAT(asked.headers, ElementsAre(Pair("Content-Type", "application/json"), Pair("Accept", "application/json")));
+    EXPECT_THAT(asked.headers,
+                ElementsAre(Pair("Content-Type", "application/json"), Pair("Accept", "application/json")));
 
     List({.isTransferable = false, .page = 2, .limit = 10, .collectionName = "x y"});
     EXPECT_THAT(asked.url, testing::EndsWith("&page=2&limit=10&is_transferable=false&collection_name=x%20y"));

@@ -17,10 +17,11 @@ std::string Message(std::string_view envelope) {
 }
 
 TEST(MessageParser, ReadsARecordWhateverTheCaseOfItsMembers) {
-    const auto login = MessageParser::ParseMessage<AuthenticationPayloadData>(
-                           Message(R"({"Error":"","DATA":{"UserAccount":"a.wam","extra":[1],"keys":["k"],"avatarUrl":null,
+    const auto login =
+        MessageParser::ParseMessage<AuthenticationPayloadData>(
+            Message(R"({"Error":"","DATA":{"UserAccount":"a.wam","extra":[1],"keys":["k"],"avatarUrl":null,
                                        "balance":[{"contract":"c","BALANCE":"1.5","symbol":"WAX"}]}})"))
-                           .Result();
+            .Result();
     EXPECT_EQ(login.ToString(),
               "UserAccount: a.wam, AvatarUrl: , IsTemp: false, Keys: [k], TrustScore: 0, TrustScoreProvider: , "
               "Balance: [Contract: c, Balance: 1.5, Symbol: WAX]");

@@ -39,7 +39,8 @@ TEST_F(WalletStores, SettingsAreReadAfreshAndListEachContractOnce) {
     ApplicationSettings::Delete();
     EXPECT_FALSE(ApplicationSettings::TokenSettings() || device.preferences->HasKey("tokenSettings"));
     EXPECT_NE(ContractSetting::CreateDefault().id, ContractSetting::CreateDefault().id);
-    EXPECT_THAT(ContractSetting::CreateDefault().id, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(ContractSetting::CreateDefault().id,
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }
 
 TEST_F(WalletStores, TheSessionOutlivesARestartButNotDamageOrDeletion) {

@@ -36,12 +36,13 @@ TEST_F(WalletFacade, RoutesCarryEachValueEncoded) {
     wallet.RefreshBalance("eosio.token", "a.wam");
     wallet.TransferNFT("b.wam", {"1", "2"}, "");
     wallet.TransferToken("b.wam", 1.5f, "eosio.token", "WAX", "hi &toAccount=thief");
-    EXPECT_THAT(page.routes,
-                ElementsAre("#authenticate?tokenContracts=eosio.token", "#authenticate?tokenContracts=eosio.token,a%2Cb",
-                            "#refreshBalance?tokenContract=eosio.token&userAccount=a.wam",
-                            "#transferNFT?toAccount=b.wam&assetIds=1,2&memoContent=",
-                            "#transferToken?toAccount=b.wam&amount=1.5&tokenContract=eosio.token&symbol=WAX"
-                            "&memoContent=hi%20%26toAccount%3Dthief"));
+    EXPECT_THAT(
+        page.routes,
+        ElementsAre("#authenticate?tokenContracts=eosio.token", "#authenticate?tokenContracts=eosio.token,a%2Cb",
+                    "#refreshBalance?tokenContract=eosio.token&userAccount=a.wam",
+                    "#transferNFT?toAccount=b.wam&assetIds=1,2&memoContent=",
+                    "#transferToken?toAccount=b.wam&amount=1.5&tokenContract=eosio.token&symbol=WAX"
+                    "&memoContent=hi%20%26toAccount%3Dthief"));
 }
 
 TEST_F(WalletFacade, OnlyTheFirstOutcomeCountsAndTheViewSlidesAway) {

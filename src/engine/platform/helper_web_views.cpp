@@ -48,7 +48,8 @@ Helper StartHelper(const std::filesystem::path& program) {
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return {};
     Helper helper{.socket = ends[0], .memory = OutOfTheWay(memfd_create("web view", MFD_CLOEXEC))};
     const int farEnd = OutOfTheWay(ends[1]);
-    if (ftruncate(helper.memory, WebViewLink::kMemoryBytes) == 0) helper.process = Spawn(program, farEnd, helper.memory);
+    if (ftruncate(helper.memory, WebViewLink::kMemoryBytes) == 0)
+        helper.process = Spawn(program, farEnd, helper.memory);
     close(farEnd);
     return helper;
 }

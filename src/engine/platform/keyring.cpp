@@ -8,10 +8,9 @@
 namespace Quorvane {
 namespace {
 
-constexpr SecretSchema kSchema{
-    "quorvane.Credential",
-    SECRET_SCHEMA_NONE,
-    {{"profile", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+constexpr SecretSchema kSchema{"quorvane.Credential",
+                               SECRET_SCHEMA_NONE,
+                               {{"profile", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"name", SECRET_SCHEMA_ATTRIBUTE_STRING}}};
 
 std::string Lookup(const std::string& profile, const std::string& name) {
     char* found = secret_password_lookup_sync(&kSchema, nullptr, nullptr, "profile", profile.c_str(), "name",

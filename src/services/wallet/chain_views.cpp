@@ -31,9 +31,9 @@ bool FiltersAllOut(const WebFields& query) {
 }
 
 json Attributes(const Card& card) {
-    return {{"name", card.name},       {"img", card.ImageKey()},  {"cardid", card.id},
-            {"rarity", card.rarity},   {"race", card.race},       {"element", card.element},
-            {"attack", card.attack},   {"defense", card.defense}, {"movecost", card.moveCost}};
+    return {{"name", card.name},     {"img", card.ImageKey()},  {"cardid", card.id},
+            {"rarity", card.rarity}, {"race", card.race},       {"element", card.element},
+            {"attack", card.attack}, {"defense", card.defense}, {"movecost", card.moveCost}};
 }
 
 json Describe(const Nft& nft) {
@@ -67,7 +67,8 @@ std::string Fact(std::string_view name, std::string_view value) {
 ChainViews::ChainViews(ServiceContext& context, Ledger& ledger) : context(context), ledger(ledger) {
     context.router.Add("GET", "/atomicassets/v1/assets", std::bind_front(&ChainViews::Assets, this));
     context.router.Add("GET", fmt::format("{}*", kPicturePath), Picture);
-    context.router.Add("GET", fmt::format("{}*", kTransactionPath), std::bind_front(&ChainViews::TransactionPage, this));
+    context.router.Add("GET", fmt::format("{}*", kTransactionPath),
+                       std::bind_front(&ChainViews::TransactionPage, this));
 }
 
 WebResponse ChainViews::Assets(const WebRequest& request) const {
@@ -81,7 +82,8 @@ WebResponse ChainViews::Assets(const WebRequest& request) const {
             assets.push_back(Describe(nft));
         }
     }
-    return {.body = json{{"success", true}, {"data", assets}, {"query_time", context.now().UnixSeconds() * 1000}}.dump()};
+    return {.body =
+                json{{"success", true}, {"data", assets}, {"query_time", context.now().UnixSeconds() * 1000}}.dump()};
 }
 
 WebResponse ChainViews::TransactionPage(const WebRequest& request) const {

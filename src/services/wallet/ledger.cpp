@@ -75,9 +75,9 @@ double Ledger::Balance(std::string_view account, std::string_view contract) {
 
 std::vector<Nft> Ledger::Nfts(std::string_view owner, std::int64_t skip, std::int64_t limit) {
     const std::vector<Row> rows =
-        owner.empty() ? database.Query("SELECT * FROM nfts ORDER BY id DESC LIMIT ?, ?", skip, limit)
-                      : database.Query("SELECT * FROM nfts WHERE owner = ? ORDER BY id DESC LIMIT ?, ?", owner, skip,
-                                       limit);
+        owner.empty()
+            ? database.Query("SELECT * FROM nfts ORDER BY id DESC LIMIT ?, ?", skip, limit)
+            : database.Query("SELECT * FROM nfts WHERE owner = ? ORDER BY id DESC LIMIT ?, ?", owner, skip, limit);
     std::vector<Nft> nfts;
     for (const Row& row : rows) nfts.push_back({row.Int(0), row.Text(1), Cards()[row.Int(2) - 1]});
     return nfts;
@@ -89,9 +89,9 @@ std::string Ledger::SendTokens(const Transfer& transfer, const Token& token, dou
 
     const std::int64_t units = ToUnits(amount);
     return Record(transfer, fmt::format("{} {}", static_cast<double>(units) / kUnitsPerToken, token.symbol), [&] {
-        const int debited =
-            database.Run("UPDATE wallet_balances SET units = units - ?1 WHERE wallet = ?2 AND contract = ?3 AND units >= ?1",
-                         units, transfer.from, token.contract);
+        const int debited = database.Run(
+            "UPDATE wallet_balances SET units = units - ?1 WHERE wallet = ?2 AND contract = ?3 AND units >= ?1", units,
+            transfer.from, token.contract);
         if (debited == 0) throw WalletRefusal(fmt::format("You do not have that much {}.", token.symbol));
         Credit(transfer.to, token.contract, units);
     });
@@ -116,8 +116,8 @@ std::optional<Transaction> Ledger::FindTransaction(std::string_view id) {
 }
 
 void Ledger::Credit(std::string_view account, std::string_view contract, std::int64_t units) {
-    database.Run("INSERT INTO wallet_balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET units = units + ?3", account,
-                 contract, units);
+    database.Run("INSERT INTO wallet_balances VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET units = units + ?3",
+                 account, contract, units);
 }
 
 std::string Ledger::Record(const Transfer& transfer, std::string_view goods, const std::function<void()>& move) {

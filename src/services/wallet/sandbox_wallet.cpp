@@ -79,12 +79,9 @@ json SandboxWallet::Authenticate(const Call& call) {
 
     json balances = json::array();
     for (const std::string& contract : contracts) balances.push_back(BalanceOf(account, contract));
-    return {{"userAccount", account},
-            {"avatarUrl", AvatarKey(account)},
-            {"isTemp", false},
-            {"keys", {"PUB_SANDBOX_" + Digest(account)}},
-            {"trustScore", 1},
-            {"trustScoreProvider", "sandbox"},
+    return {{"userAccount", account}, {"avatarUrl", AvatarKey(account)},
+            {"isTemp", false},        {"keys", {"PUB_SANDBOX_" + Digest(account)}},
+            {"trustScore", 1},        {"trustScoreProvider", "sandbox"},
             {"balance", balances}};
 }
 
@@ -141,7 +138,8 @@ Transfer SandboxWallet::SignedTransfer(const Call& call) {
 }
 
 json SandboxWallet::BalanceOf(const std::string& account, const std::string& contract) {
-    return {{"contract", contract}, {"balance", ledger.Balance(account, contract)}, {"symbol", Token::Of(contract).symbol}};
+    return {
+        {"contract", contract}, {"balance", ledger.Balance(account, contract)}, {"symbol", Token::Of(contract).symbol}};
 }
 
 }  // namespace Quorvane::Vantrel

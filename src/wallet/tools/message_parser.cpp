@@ -27,7 +27,8 @@ std::string EnvelopeText(std::string_view rawMessage) {
     }
     const auto query = Wax::Tools::Utils::TryParseQuery(rawMessage);
     if (!query) throw std::runtime_error("Failed to parse query");
-    if (!query->contains("action") || !query->contains("payload")) throw std::runtime_error("Missing action or payload");
+    if (!query->contains("action") || !query->contains("payload"))
+        throw std::runtime_error("Missing action or payload");
 
     const auto bytes = Base64Decode(query->at("payload"));
     if (!bytes) throw std::runtime_error("The payload is not valid Base64");

@@ -22,7 +22,8 @@ public:
 private:
     void OnWake() override {
         for (const float x : {-56, 0, 56}) {
-            AddBox(GetObject(), "Dot", At(Anchor::kCenter, {x, 0}, {32, 32})).Add<Image>(Color::Hex(0x8080FF), Image::kRound);
+            AddBox(GetObject(), "Dot", At(Anchor::kCenter, {x, 0}, {32, 32}))
+                .Add<Image>(Color::Hex(0x8080FF), Image::kRound);
         }
     }
 
@@ -74,7 +75,8 @@ void WebViewFrame::Close() {
     if (std::exchange(closing, true)) return;
     if (!IsShown()) return GetObject().Destroy();
     SlideTo(0);
-    Tweens::DelayedCall(*this, kSlideSeconds, [this] { GetObject().Destroy(); }, Tweens::TimeBase::Real);
+    Tweens::DelayedCall(
+        *this, kSlideSeconds, [this] { GetObject().Destroy(); }, Tweens::TimeBase::Real);
 }
 
 void WebViewFrame::RequestClose() {

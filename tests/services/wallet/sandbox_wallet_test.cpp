@@ -27,9 +27,11 @@ protected:
 
     HttpResponse Post(const std::string& path, const json& body, const std::string& address = "127.0.0.1",
                       const std::string& ticket = "") const {
-        return services.Answer(
-            {"POST", "http://server/" + path, {{"Content-Type", "application/json"}, {"X-Authorization", ticket}}, body.dump()},
-            address);
+        return services.Answer({"POST",
+                                "http://server/" + path,
+                                {{"Content-Type", "application/json"}, {"X-Authorization", ticket}},
+                                body.dump()},
+                               address);
     }
 
     // Alice pays the house 1 WAX, but for `changes`. Gives the refusal, if any.
@@ -135,7 +137,8 @@ TEST_F(Sandbox, AWalletsNameOpensAnAccountOnlyJustAfterItsLoginFromTheSameAddres
     const auto links = [&](const char* address) {
         const json call{{"FunctionName", "saveCloudWalletMapping"},
                         {"FunctionParameter", {{"playerId", stranger["PlayFabId"]}, {"cloudWalletId", "alice.wam"}}}};
-        const json answer = json::parse(Post("Client/ExecuteCloudScript", call, address, stranger["SessionTicket"]).body);
+        const json answer =
+            json::parse(Post("Client/ExecuteCloudScript", call, address, stranger["SessionTicket"]).body);
         return !answer.at("data").contains("Error");
     };
 

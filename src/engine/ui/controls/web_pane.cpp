@@ -12,9 +12,10 @@ constexpr float kWheelStepPixels = 60;
 std::string_view PageKey(Key key, bool control) {
     constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz";
     constexpr std::pair<Key, std::string_view> kNames[] = {
-        {Key::Return, "Return"}, {Key::Backspace, "BackSpace"}, {Key::Tab, "Tab"},   {Key::Delete, "Delete"},
-        {Key::Home, "Home"},     {Key::End, "End"},             {Key::Up, "Up"},     {Key::Down, "Down"},
-        {Key::Left, "Left"},     {Key::Right, "Right"},         {Key::PageUp, "Prior"}, {Key::PageDown, "Next"}};
+        {Key::Return, "Return"}, {Key::Backspace, "BackSpace"}, {Key::Tab, "Tab"},
+        {Key::Delete, "Delete"}, {Key::Home, "Home"},           {Key::End, "End"},
+        {Key::Up, "Up"},         {Key::Down, "Down"},           {Key::Left, "Left"},
+        {Key::Right, "Right"},   {Key::PageUp, "Prior"},        {Key::PageDown, "Next"}};
     if (control && key <= Key::Z) return kLetters.substr(static_cast<std::size_t>(key), 1);
     const auto named = std::ranges::find(kNames, key, &std::pair<Key, std::string_view>::first);
     return named == std::end(kNames) ? "" : named->second;
