@@ -6,7 +6,12 @@ import numpy as np
 
 from kit.colour import linear
 from kit.gltf import surface
+from kit.scene import Lighting
 from kit.space import looking, rotation
+
+# For anything shown by itself, in a picture or in a preview.
+SHOWROOM = Lighting(towards_sun=(-0.5, 0.65, 0.8), sun=(0.85, 0.76, 0.62), sky_light=(0.52, 0.55, 0.72),
+                    ground_light=(0.36, 0.3, 0.4), zenith="#241B45", horizon="#46358C", fog=(100, 200))
 
 
 class Studio:

@@ -27,7 +27,7 @@ SOIL = land.Soil(turf, "#2F7A35", ("#8A5530", "#B5793F", "#C9955A", "#A56B3C"), 
 def build():
     world = World(LIGHTING, 11)
     shores = _lay_land(world)
-    _raise_ruin(world)
+    raise_ruin(world)
     for _ in world.both_sides():
         _link(world)
         _lay_cover(world)
@@ -70,7 +70,7 @@ def waterfall(top, bottom, width):
     return (sheet + spray).lit_from_above().made_of("Foliage")
 
 
-def _raise_ruin(world):
+def raise_ruin(world):
     chance = world.chance
     for level, (width, above) in enumerate(((16, 11.6), (11.6, 7.2), (7.2, 0))):
         world.add(ruins.mossy(ruins.tier(chance, width, TIER, above).at(y=level * TIER), -0.1 * level))
@@ -81,6 +81,14 @@ def _raise_ruin(world):
                 x = chance.choice((-1, 1)) * chance.uniform(2.6, width / 2 - 0.3)
                 world.add(plants.vine(chance, chance.uniform(0.8, 1.5)).at(x, (level + 1) * TIER, width / 2 + 0.16).turn(y=yaw))
     top = 3 * TIER
+    for way in (1, -1):
+        start, end = (0, 0, 11.8 * way), (0, top, 3.6 * way)
+        world.way(ruins.mossy(ruins.stairs(chance, start, end, 3.2), -0.15), start, end, 4.2, depth=top)
+    _crown_ruin(world, top)
+
+
+def _crown_ruin(world, top):
+    chance = world.chance
     for yaw in around(4, 45):
         world.put_post(ruins.mossy(ruins.pillar(chance, 3.6)), (polar(3.7, yaw)[0], top, polar(3.7, yaw)[1]), 0.55, 3.6)
     roof = box(7, 0.55, 7, 0.12).paint(ruins.STONE).at(y=0.27) + block(5, 0.5, 5, 0.1).paint(ruins.WORN).at(y=0.54)
@@ -94,8 +102,6 @@ def _raise_ruin(world):
 
 def _link(world):
     chance = world.chance
-    start, end = (0, 0, -11.8), (0, 3 * TIER, -3.6)
-    world.way(ruins.mossy(ruins.stairs(chance, start, end, 3.2), -0.15), start, end, 4.2, depth=5.4)
     start, end = (7.5, 0, -14), (7.5, HOME, -18.6)
     world.way(ruins.mossy(ruins.stairs(chance, start, end, 2.8)), start, (7.5, HOME, -18.3), 3.8, depth=HOME)
     world.add(floor=block(3.8, HOME, 1.6).at(7.5, 0, -19.1))

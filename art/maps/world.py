@@ -1,4 +1,5 @@
 """Gathers a map as it is laid out, and turns it into nodes."""
+from contextlib import contextmanager
 from random import Random
 
 import numpy as np
@@ -29,8 +30,14 @@ class World:
     def both_sides(self):
         """Lays out what follows twice, the second time turned half round, so that neither side is favoured."""
         for team, yaw in (("Red", 0), ("Blue", 180)):
-            self.side = rotation(y=yaw)
-            yield team
+            with self.moved(rotation(y=yaw)):
+                yield team
+
+    @contextmanager
+    def moved(self, matrix):
+        """Lays out what follows somewhere else."""
+        self.side = matrix
+        yield
         self.side = Matrix()
 
     def turned(self, points):
@@ -89,7 +96,7 @@ class World:
     def scatter(self, count, make, where=None, room=0.5):
         """Strews `make()` over open soil, favouring the points for which `where` gives more."""
         soil, solids = join(self.soil), join(self.floors + self.walls).tree()
-        weights = where(soil.centres) if where else np.ones(len(soil))
+        weights = where(soil.centres).astype(float) if where else np.ones(len(soil))
         for triangle in self.chance.choices(soil.points, weights, k=count * 4):
             shares = np.array([self.chance.random() for _ in range(3)])
             point = Vector(shares / shares.sum() @ triangle)
