@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "relay/relay_service.h"
 #include "services/service_host.h"
 #include "services/web_server.h"
 
@@ -70,6 +71,7 @@ void Serve(const Options& options) {
         {.dataFolder = options.dataFolder, .accounts = {options.titleId, MailSettingsOf(options)}});
     const WebServer web(services.context.router, {options.address, options.httpPort, options.certificateFile,
                                                   options.keyFile, options.insecure});
+    const Relay::RelayService relay({options.address, options.relayPort});
 
     fmt::print("ready\n");
     std::fflush(stdout);

@@ -2,7 +2,7 @@
 
 namespace Quorvane::Vantrel {
 
-// Saves store these numbers.
+// Saves and peers know these by number.
 enum class RaceState { none, Altans, Elgem, Khaured, Lopati, Oneros };
 
 }  // namespace Quorvane::Vantrel
