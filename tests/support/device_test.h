@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "support/harness.h"
+#include "support/hands.h"
 
 namespace Quorvane::Testing {
 
@@ -13,6 +13,7 @@ protected:
 
     Device& device = AddDevice();
     App& app = device.app;
+    Hands hands{*this, device};
 
 private:
     App::Scope scope{app};

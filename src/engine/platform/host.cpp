@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "engine/audio/speakers.h"
 #include "engine/content/content.h"
 #include "engine/platform/curl_client.h"
 #include "engine/platform/helper_web_views.h"
@@ -35,6 +36,7 @@ Host::Host(const HostOptions& options)
     app.services.Provide<CredentialStore>(std::make_shared<Keyring>(canonical(profile.path)));
     app.services.Provide<WebViews>(std::make_shared<HelperWebViews>());
     app.services.Provide<SystemBrowser>(std::make_shared<DesktopBrowser>());
+    if (auto speakers = Speakers::Open()) app.services.Provide<Speakers>(std::move(speakers));
     Window::ShareClipboard(app);
     window.Exchange(app);
 }

@@ -8,7 +8,9 @@ void Slider::SetValue(float newValue, bool notify) {
     const float share = InverseLerp(minValue, maxValue, newValue);
     if (fill) fill->anchorMax.x = share;
     if (handle) handle->anchorMin.x = handle->anchorMax.x = share;
-    if (std::exchange(value, newValue) != newValue && notify) onValueChanged.Emit(newValue);
+    const bool changed = std::exchange(value, newValue) != newValue;
+    onShow.Emit();
+    if (changed && notify) onValueChanged.Emit(newValue);
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

@@ -18,6 +18,8 @@ public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     Signal<float> onValueChanged;
+    // For its look: raised whenever the value is set, notified or not.
+    Signal<> onShow;
 
     Box* track = nullptr;
     Box* fill = nullptr;    // under the track
