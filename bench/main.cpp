@@ -2,9 +2,10 @@
 #include <fmt/core.h>
 
 #include "accounts.h"
+#include "frame.h"
 
-// Each benchmark has a header and a source file of its own, with a struct of options and a function that runs it and
-// prints one line of figures. Only this file knows the command line.
+// Each benchmark has a header and a source file of its own, with a struct of options and a function that runs it
+// and prints one line of figures. Only this file knows the command line.
 namespace Quorvane::Bench {
 namespace {
 
@@ -24,6 +25,11 @@ void Describe(CLI::App& program) {
         command.add_option("--concurrency", options.concurrency, "Writes under way at once");
         command.add_option("--save-bytes", options.saveBytes, "Size of a save");
         command.add_option("--seconds", options.seconds, "How long they write");
+    });
+    Add(program, "frame", "Draws a map with eight animated characters", RunFrame, [](CLI::App& command, auto& options) {
+        command.add_option("--map", options.map, "A map's name");
+        command.add_option("--seconds", options.seconds, "How long to draw");
+        command.add_option("--pictures", options.pictures, "Save the views in this folder instead of timing them");
     });
 }
 

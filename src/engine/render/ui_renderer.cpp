@@ -1,18 +1,13 @@
 #include "engine/render/ui_renderer.h"
 
-#include <GLES3/gl3.h>
-
 #include <chrono>
+
+#include "engine/render/vertex_layout.h"
 
 namespace Quorvane {
 namespace {
 
 using Vertex = Painter::Vertex;
-
-void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-}
 
 }  // namespace
 
@@ -21,9 +16,9 @@ UiRenderer::UiRenderer() {
     glGenBuffers(1, &buffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    DescribeAttribute(0, 2, offsetof(Vertex, position));
-    DescribeAttribute(1, 2, offsetof(Vertex, uv));
-    DescribeAttribute(2, 4, offsetof(Vertex, color));
+    DescribeAttribute<Vertex>(0, 2, offsetof(Vertex, position));
+    DescribeAttribute<Vertex>(1, 2, offsetof(Vertex, uv));
+    DescribeAttribute<Vertex>(2, 4, offsetof(Vertex, color));
     glBindVertexArray(0);
 }
 

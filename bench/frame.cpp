@@ -1,0 +1,119 @@
+#include "frame.h"
+
+#include <GLES3/gl3.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <numeric>
+
+#include "engine/platform/window.h"
+#include "engine/render/frame.h"
+#include "engine/render/scene_view.h"
+#include "frame_scene.h"
+
+namespace Quorvane::Bench {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr Int2 kSize{1280, 720};
+constexpr float kFrameSeconds = 1 / 60.f;
+constexpr int kFramesPerView = 75;
+
+double SecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+class FrameBench {
+public:
+    explicit FrameBench(const FrameOptions& options) : options(options) {
+        app.services.Provide<Content>(std::make_shared<Content>(Content::Locate()));
+        Service<Screen>().size = kSize;
+        scene = &CreateObject("Scene").Add<FrameScene>(options.map);
+    }
+
+    void Measure() {
+        for (int view = 0; view < FrameScene::kCharacters; ++view) {
+            scene->Follow(view);
+            Frame();
+        }
+        Service<DrawCounts>() = {};
+        std::vector<double> times = TimeFrames();
+        const DrawCounts counts = Service<DrawCounts>();
+        const double total = std::reduce(times.begin(), times.end());
+        std::ranges::sort(times);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        fmt::print("fps={:.1f} p99_ms={:.1f} logic_ms={:.2f} triangles={} draw_calls={} rss_mb={}\n",
+                   static_cast<double>(times.size()) / total, times[times.size() * 99 / 100] * 1000,
+                   LogicSeconds() * 1000, counts.triangles / times.size(), counts.drawCalls / times.size(),
+                   usage.ru_maxrss / 1024);
+    }
+
+    void SavePictures() {
+        std::filesystem::create_directories(options.pictures);
+        for (int view = 0; view < FrameScene::kCharacters; ++view) {
+            scene->Follow(view);
+            SavePicture(fmt::format("follow_{}", view));
+        }
+        for (const std::string& mark : scene->CameraMarks()) {
+            scene->LookFrom(mark);
+            SavePicture(mark);
+        }
+    }
+
+private:
+    void Frame() {
+        if (app.clock.frame % kFramesPerView == 0) scene->Follow(static_cast<int>(app.clock.frame / kFramesPerView));
+        app.Step(kFrameSeconds);
+        DrawFrame({.size = kSize});
+        glFinish();
+    }
+
+    std::vector<double> TimeFrames() {
+        std::vector<double> times;
+        for (const auto start = SteadyClock::now(); times.empty() || SecondsSince(start) < options.seconds;) {
+            const auto frameStart = SteadyClock::now();
+            Frame();
+            window.Present(false);
+            times.push_back(SecondsSince(frameStart));
+        }
+        return times;
+    }
+
+    // Another thread has no GL context, so there a whole frame runs while every GL call does nothing.
+    double LogicSeconds() {
+        return std::async(std::launch::async,
+                          [this] {
+                              constexpr int kFrames = kFramesPerView * FrameScene::kCharacters;
+                              const App::Scope threadScope(app);
+                              const auto start = SteadyClock::now();
+                              for (int frame = 0; frame < kFrames; ++frame) Frame();
+                              return SecondsSince(start) / kFrames;
+                          })
+            .get();
+    }
+
+    void SavePicture(const std::string& name) {
+        for (int frame = 0; frame < 20; ++frame) app.Step(kFrameSeconds);
+        const std::string path = fmt::format("{}/{}_{}.png", options.pictures, options.map, name);
+        if (!CaptureFrame().SavePng(path)) throw std::runtime_error("could not write " + path);
+    }
+
+    const FrameOptions& options;
+    Window window{{.size = kSize, .offscreen = true}};
+    App app{1, DateTime::SystemNow()};
+    App::Scope scope{app};
+    FrameScene* scene = nullptr;
+};
+
+}  // namespace
+
+void RunFrame(const FrameOptions& options) {
+    FrameBench bench(options);
+    options.pictures.empty() ? bench.Measure() : bench.SavePictures();
+}
+
+}  // namespace Quorvane::Bench

@@ -1,0 +1,86 @@
+// All the light is worked out here, once in the sun and once in shade, so that a pixel only has to choose between them.
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 colour;
+layout(location = 3) in vec4 glow;
+layout(location = 4) in vec4 bones;
+layout(location = 5) in vec4 weights;
+
+uniform mat3x4 placements[BONES];
+uniform mat4 toSunClip;
+uniform vec4 teamColour;
+uniform vec4 tint;
+uniform vec3 _EmmisiveColor;
+
+invariant gl_Position;
+#ifndef DEPTH_ONLY
+out vec4 sunlit;
+#endif
+#ifdef SHADOWED
+out vec3 shaded;
+out vec3 shadowPoint;
+#endif
+#if defined(EFFECTS) || defined(WATER)
+out vec3 worldPoint;
+#endif
+#ifdef EFFECTS
+out float rim;
+#endif
+
+const float kShadowLift = 0.05;  // metres off the surface, which keeps it out of its own shadow
+
+// The two heaviest bones carry a vertex.
+mat3x4 Placement() {
+#ifdef SKINNED
+    ivec2 index = ivec2(bones.xy * 255.0 + 0.5);
+    return placements[index.x] * (1.0 - weights.y) + placements[index.y] * weights.y;
+#else
+    return placements[0];
+#endif
+}
+
+void main() {
+    mat3x4 placement = Placement();
+    vec3 point = vec4(position, 1.0) * placement;
+    vec3 facing = normalize(vec4(normal, 0.0) * placement);
+    float distance = length(point - eye);
+    vec3 sight = (point - eye) / distance;
+    float edge = 1.0 - abs(dot(facing, sight));
+#if defined(EFFECTS) || defined(WATER)
+    worldPoint = point;
+#endif
+#ifdef EFFECTS
+    rim = edge;
+#endif
+
+#ifdef DEPTH_ONLY
+    gl_Position = toSunClip * vec4(point, 1.0);
+#else
+    gl_Position = toClip * vec4(point, 1.0);
+    vec3 paint = colour.rgb * tint.rgb * mix(vec3(1.0), teamColour.rgb, glow.a);
+    vec3 ambient = paint * mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + glow.rgb;
+    vec3 direct = paint * sunColour * max(dot(facing, toSun), 0.0);
+#ifndef SCENERY
+    // What moves gets a little light from the viewer and a rim, to stand out against the map.
+    ambient += paint * (skyLight + sunColour) * 0.12 * (1.0 - edge) + (paint + 0.12) * skyHorizon * 0.3 * edge * edge * edge;
+#endif
+    float opacity = colour.a * tint.a;
+
+#ifdef WATER
+    sunlit = vec4(ambient + direct, opacity);
+#ifdef SHADOWED
+    shaded = ambient;
+#endif
+#else
+    float fog = FogAt(distance);
+    ambient = mix(ambient, fogColour + SunHaze(sight), fog);
+    sunlit = vec4(Display(Graded(ambient + direct * (1.0 - fog)) + _EmmisiveColor), 1.0) * opacity;
+#ifdef SHADOWED
+    shaded = Display(Graded(ambient) + _EmmisiveColor) * opacity;
+#endif
+#endif
+#ifdef SHADOWED
+    shadowPoint = (toShadow * vec4(point + facing * kShadowLift, 1.0)).xyz;
+#endif
+#endif
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <list>
+
+#include "engine/render/framebuffer.h"
+#include "engine/render/mesh_painter.h"
+#include "engine/render/sky_painter.h"
+#include "engine/render/sprite_painter.h"
+
+namespace Quorvane {
+
+// Draws what a device's cameras see: first into their textures, then to the surface, which it leaves bound.
+class WorldRenderer {
+public:
+    WorldRenderer() = default;
+    WorldRenderer(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    void Draw(const Surface& surface);
+
+private:
+    struct Seen {
+        const MeshRenderer* renderer;
+        float distance;
+    };
+
+    void DrawIntoTexture(const Camera& camera);
+    void DrawToScreen(const Camera& main, const Surface& surface);
+    const Framebuffer& Canvas(const Framebuffer::Format& format);
+    void DrawCamera(const Camera& camera, const Surface& surface);
+    void Gather(const SceneView& view);
+    void DrawSolid(bool shadowed);
+    void DrawSeeThrough(bool shadowed);
+    void DrawSprites(const SceneView& view);
+
+    SceneUniforms uniforms;
+    MeshPainter meshes;
+    SkyPainter sky;
+    SpritePainter sprites;
+    SpriteBatch batch;
+    std::vector<Seen> seen;           // near to far
+    std::list<Framebuffer> canvases;  // the last used first
+    unsigned textureFramebuffer = 0;
+};
+
+}  // namespace Quorvane

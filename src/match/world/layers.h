@@ -1,0 +1,12 @@
+#pragma once
+
+// The layers of a match's objects.
+namespace Quorvane::Vantrel::Layers {
+
+inline constexpr int kCharacter = 8;  // the walking capsules
+inline constexpr int kGround = 15;    // a map's floors and walls
+inline constexpr int kProp = 16;
+inline constexpr int kDebris = 17;
+inline constexpr int kHitBox = 20;  // characters' own
+
+}  // namespace Quorvane::Vantrel::Layers

@@ -1,0 +1,67 @@
+#include <filesystem>
+
+#include "engine/render/model_instance.h"
+#include "support/device_test.h"
+
+namespace Quorvane {
+namespace {
+
+using ModelTest = Testing::DeviceTest;
+
+TEST_F(ModelTest, EveryModelOfTheGameLoads) {
+    const std::filesystem::path folder = Service<Content>().Folder();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "models")) {
+        if (entry.path().extension() != ".glb") continue;
+        EXPECT_FALSE(LoadAsset<Model>(relative(entry.path(), folder)).nodes.empty()) << entry.path();
+    }
+}
+
+TEST_F(ModelTest, ACharacterKeepsItsRightHandOnItsRightAndWearsAnyArmour) {
+    Object& character = AddModel(app.scenes.Root(), "models/characters/altans.glb");
+    EXPECT_GT(character.Find("HandR")->Position().x, 0.1f);
+    EXPECT_NEAR(CombinedBounds(character).Size().y, 2.1f, 0.3f);
+
+    const MeshRenderer& helmet = AddModelPart(character, "models/armour/ranger.glb", "Helmet");
+    EXPECT_THAT(helmet.Bones(), testing::Contains(character.Find("Skull")));
+    EXPECT_THROW(AddModelPart(CreateObject("Boneless"), "models/armour/ranger.glb", "Helmet"), ContentError);
+    EXPECT_THROW(AddModelPart(character, "models/armour/ranger.glb", "Wings"), ContentError);
+}
+
+TEST_F(ModelTest, ADamagedFileGivesAnErrorThatNamesIt) {
+    const auto namesTheFile = testing::ThrowsMessage<ContentError>(testing::HasSubstr("broken.glb"));
+    EXPECT_THAT([] { LoadAsset<Model>("models/broken.glb"); }, namesTheFile);
+
+    const std::string whole = Service<Content>().Read("models/projectiles/bullet.glb");
+    for (std::size_t length = 0; length < whole.size(); length += length < 40 ? 1 : 53) {
+        EXPECT_THAT([&] { Model::Parse(whole.substr(0, length), "broken.glb"); }, namesTheFile) << length;
+    }
+}
+
+// Changing digits keeps the JSON well formed, and so reaches the counts, offsets and indices.
+TEST_F(ModelTest, WrongNumbersInAFileAreRefusedOrHarmless) {
+    int refused = 0;
+    for (const auto& [path, tries] :
+         {std::pair{"weapons/dagger", 400}, {"armour/ranger", 150}, {"characters/skeleton", 6}}) {
+        const std::string whole = Service<Content>().Read(fmt::format("models/{}.glb", path));
+        const int jsonEnd = static_cast<int>(whole.find(std::string_view("BIN\0", 4)));
+        for (int i = 0; i < tries; ++i) {
+            std::string bytes = whole;
+            for (int change = 0; change < 3; ++change) {
+                bytes[bytes.find_first_of("0123456789", Chance().Range(0, jsonEnd))] = Chance().Pick("0123456789-");
+            }
+            try {
+                for (const Model::Node& node : Model::Parse(bytes, "broken.glb").nodes) {
+                    if (!node.mesh) continue;
+                    ASSERT_THAT(node.mesh->Indices(Finish::Solid),
+                                testing::Each(testing::Lt(node.mesh->vertices.size())));
+                }
+            } catch (const ContentError&) {
+                ++refused;
+            }
+        }
+    }
+    EXPECT_GT(refused, 100);
+}
+
+}  // namespace
+}  // namespace Quorvane
