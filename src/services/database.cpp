@@ -53,6 +53,7 @@ Database::Database(const std::string& path) : connection(Open(path), sqlite3_clo
     // A commit hands the log to the kernel without waiting for the disk: only a power cut can take the last ones.
     RunScript(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;"
+        "PRAGMA cache_size = -32768; PRAGMA temp_store = MEMORY;"
         "CREATE TABLE IF NOT EXISTS migrations (component TEXT PRIMARY KEY, steps INTEGER NOT NULL)");
 }
 
@@ -71,7 +72,10 @@ void Database::Migrate(std::string_view component, std::initializer_list<Sql> st
 }
 
 void Database::Transact(const std::function<void()>& work) {
-    const std::scoped_lock lock(mutex);
+    queue.Run([&] { RunAsOne(work); });
+}
+
+void Database::RunAsOne(const std::function<void()>& work) {
     Run("SAVEPOINT work");
     try {
         work();
@@ -83,8 +87,13 @@ void Database::Transact(const std::function<void()>& work) {
     }
 }
 
+std::vector<Row> Database::Fetch(Sql sql, std::initializer_list<Argument> arguments) {
+    std::vector<Row> rows;
+    queue.Run([&] { rows = Execute(sql, arguments); });
+    return rows;
+}
+
 std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Argument> arguments) {
-    const std::scoped_lock lock(mutex);
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(Prepared(sql), sqlite3_reset);
     sqlite3_clear_bindings(statement.get());
     for (int index = 0; const Argument& argument : arguments) Check(Bind(statement.get(), ++index, argument));
@@ -97,9 +106,12 @@ std::vector<Row> Database::Execute(Sql sql, std::initializer_list<Argument> argu
 }
 
 int Database::Change(Sql sql, std::initializer_list<Argument> arguments) {
-    const std::scoped_lock lock(mutex);
-    Execute(sql, arguments);
-    return sqlite3_changes(connection.get());
+    int changed = 0;
+    queue.Run([&] {
+        Execute(sql, arguments);
+        changed = sqlite3_changes(connection.get());
+    });
+    return changed;
 }
 
 void Database::RunScript(Sql script) {

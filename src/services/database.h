@@ -4,12 +4,13 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "services/serial_queue.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,7 +49,7 @@ public:
     void Migrate(std::string_view component, std::initializer_list<Sql> steps);
 
     // Arguments are whole numbers or texts.
-    std::vector<Row> Query(Sql sql, const auto&... arguments) { return Execute(sql, {Argument(arguments)...}); }
+    std::vector<Row> Query(Sql sql, const auto&... arguments) { return Fetch(sql, {Argument(arguments)...}); }
     std::optional<Row> First(Sql sql, const auto&... arguments) {
         std::vector<Row> rows = Query(sql, arguments...);
         return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
@@ -56,20 +57,22 @@ public:
     // Gives the number of rows that it changed.
     int Run(Sql sql, const auto&... arguments) { return Change(sql, {Argument(arguments)...}); }
 
-    // Runs `work` with the database to itself, and undoes all of it if it throws. May be nested.
+    // Runs `work` on the database's own thread, and undoes all of it if it throws. May be nested.
     // Everybody else waits, so hash passwords and send mail outside.
     void Transact(const std::function<void()>& work);
 
 private:
+    std::vector<Row> Fetch(Sql sql, std::initializer_list<Argument> arguments);
     std::vector<Row> Execute(Sql sql, std::initializer_list<Argument> arguments);
     int Change(Sql sql, std::initializer_list<Argument> arguments);
+    void RunAsOne(const std::function<void()>& work);
     void RunScript(Sql script);
     sqlite3_stmt* Prepared(Sql sql);
     void Check(int status) const;
 
-    std::recursive_mutex mutex;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::map<const char*, sqlite3_stmt*> statements;
+    SerialQueue queue;
 };
 
 }  // namespace Quorvane::Vantrel

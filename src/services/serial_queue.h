@@ -1,0 +1,31 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <thread>
+
+namespace Quorvane::Vantrel {
+
+// Runs work from any number of threads on one of its own, strictly in turn. Under a crowd that beats a mutex, which
+// lets latecomers push in and hands each turn to a thread that is asleep.
+class SerialQueue {
+public:
+    SerialQueue() = default;
+    ~SerialQueue();
+
+    // Waits until `work` has run, and throws what it threw. From inside other work it runs at once.
+    void Run(const std::function<void()>& work);
+
+private:
+    void Serve();
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::packaged_task<void()>> waiting;
+    bool closing = false;
+    std::thread worker{&SerialQueue::Serve, this};
+};
+
+}  // namespace Quorvane::Vantrel
