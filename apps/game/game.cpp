@@ -1,19 +1,20 @@
 #include "game/game.h"
 
-#include "backend/backend_records.h"
 #include "engine/scene/app.h"
+#include "profile/profile_services.h"
 
 namespace Quorvane::Vantrel {
 namespace {
 
 void RegisterScenes(Scenes& scenes) {
-    scenes.Register({"Menu", 0, [](Object&) {}});
+    scenes.Register({"Menu", 0, [](Object& root) { BuildProfileServices(root); }});
 }
 
 }  // namespace
 
 void InstallGame(const GameOptions& options) {
-    options.wallet.Apply(Service<BackendSettings>().url);
+    Service<BackendSettings>() = options.backend;
+    options.wallet.Apply(options.backend.url);
     Scenes& scenes = App::Current().scenes;
     RegisterScenes(scenes);
     if (!scenes.Load(options.scene))

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/backend_records.h"
 #include "wallet/wallet_options.h"
 
 namespace Quorvane::Vantrel {
@@ -12,6 +13,7 @@ struct GameOptions {
     std::string scene = "Menu";
     bool dev = false;
     WalletOptions wallet;
+    BackendSettings backend;
 };
 
 }  // namespace Quorvane::Vantrel

@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
     GameOptions options;
     CommandLine commandLine("vantrel", "Vantrel", "Vantrel: a turn-based team artillery game.");
     commandLine.AddOption("--scene", options.scene, "NAME", "The scene to start in");
+    commandLine.AddOption("--backend-url", options.backend.url, "URL", "Where the account service is");
+    commandLine.AddOption("--title-id", options.backend.titleId, "ID", "The game's title ID at that service");
     commandLine.AddFlag("--dev", options.dev, "Show the developer tools");
     options.wallet.AddTo(commandLine);
 

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <csignal>
 #include <filesystem>
@@ -66,6 +67,8 @@ sigset_t BlockStopSignals() {
 void Serve(const Options& options) {
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
+    // Handing memory back to the kernel after every request would cost a third of the throughput.
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 
     const ServiceHost services(
         {.dataFolder = options.dataFolder, .accounts = {options.titleId, MailSettingsOf(options)}});

@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "engine/platform/bitmap.h"
 #include "profile/save/player_data.h"
 
 namespace Quorvane::Utilities::SaveData {
 
 struct Slot {
+    std::optional<Bitmap> GetTexture() const;  // nothing when it has no snapshot
+
     std::string slotName;
     std::string slotTexture;  // a PNG in Base64, or empty
     std::string dateTime;     // local, for people to read
