@@ -6,7 +6,7 @@ import numpy as np
 
 from kit.shape import join
 from kit.solids import ball, box, crystal, hoop, hull, plate, stack, tube
-from kit.space import X, Z, around, polar
+from kit.space import X, Y, Z, around, mottle, polar
 
 IRON, SHELL, ORANGE, BRASS, CHARGE, PORTAL = "#39405A", "#EDE6D6", "#F27A2B", "#F0B63F", "#4DE8FF", "#B56BFF"
 OPEN = (False, False)
@@ -55,7 +55,10 @@ def teleport_orb():
     """The orb and its rings about their own middle, and the pad."""
     rings = hoop(0.72, 0.04, 12, 3).paint(BRASS).turn(x=24) + hoop(0.62, 0.025, 12, 3).glow(CHARGE).turn(x=-38)
     pad = stack([(0.03, 0.85), (0.03, 0.75)], 12, caps=OPEN) + stack([(0.03, 0.12), (0.03, 0)], 3, caps=OPEN).at(z=0.5).ringed(4)
-    return ball(0.5, 8, 5).flat().glow(PORTAL), rings, pad.glow(PORTAL)
+    orb = ball(0.5, 8, 5).flat().glow(PORTAL)
+    shaft = stack([(0.03, 0.75), (1.1, 0.55)], 12, caps=OPEN)
+    return (orb.tint("#FFFFFF", np.clip(mottle(orb.centres, 0.25), 0, 1) * 0.7), rings,
+            pad.glow(PORTAL) + shaft.veil(PORTAL, 0.45 * (shaft.points[..., Y] < 0.5)))
 
 
 def debris():

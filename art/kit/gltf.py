@@ -31,9 +31,14 @@ def write(path, nodes, bones=None, clips=()):
 
 
 def surface(material):
-    """The base colour with its alpha, and the emitted colour, of a material's name."""
-    base = (*linear(TEAMLESS), 1) if material == "Team" else (1, 1, 1, 0.45 if material == "Glass" else 1)
-    return base, linear("#" + material[5:]) * 0.85 if material.startswith("Glow_") else np.zeros(3)
+    """The base colour and the emitted colour that a material's name stands for."""
+    kind, _, colour = material.partition("_")
+    base = linear({"Team": TEAMLESS, "Veil": "#000000"}.get(kind, "#FFFFFF"))
+    return base, linear("#" + colour) * 0.85 if colour else np.zeros(3)
+
+
+def is_veil(material):
+    return material.startswith("Veil_")
 
 
 def _numbers(values):
@@ -125,10 +130,10 @@ class _Document:
         indices = firsts.argsort().argsort()[shared]
         if len(points) >= 0xFFFF:
             raise ValueError(f"{len(points)} vertices of {material} are too many for one mesh")
-        opaque = np.column_stack([colours, np.ones(len(colours))])
+        rgba = np.column_stack([colours, colours[:, 0] if is_veil(material) else np.ones(len(colours))])
         attributes = {"POSITION": self._floats(points, VERTICES, bounded=True),
                       "NORMAL": self._floats(unit(normals), VERTICES),
-                      "COLOR_0": self._accessor((opaque * 0xFFFF).round().astype("uint16"), VERTICES, normalized=True)}
+                      "COLOR_0": self._accessor((rgba * 0xFFFF).round().astype("uint16"), VERTICES, normalized=True)}
         if skinned:
             attributes.update(self._skin_attributes(skin))
         return {"attributes": attributes, "indices": self._accessor(indices.astype("uint16")[:, None], INDICES),
@@ -145,9 +150,9 @@ class _Document:
             return index
         base, emitted = surface(name)
         return self._add("materials", {
-            "name": name, "emissiveFactor": _numbers(emitted), "doubleSided": name == "Foliage",
-            "alphaMode": "BLEND" if base[3] < 1 else "OPAQUE",
-            "pbrMetallicRoughness": {"baseColorFactor": _numbers(base), "metallicFactor": 0, "roughnessFactor": 0.85}})
+            "name": name, "emissiveFactor": _numbers(emitted), "doubleSided": name == "Foliage" or is_veil(name),
+            "alphaMode": "BLEND" if is_veil(name) else "OPAQUE",
+            "pbrMetallicRoughness": {"baseColorFactor": _numbers((*base, 1)), "metallicFactor": 0, "roughnessFactor": 0.85}})
 
     def _floats(self, values, target=None, bounded=False):
         values = (values + 0.0).astype("float32")

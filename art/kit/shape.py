@@ -152,6 +152,10 @@ class Shape:
         """Gives off `colour`, a hex text. Each colour is a material, so a model should keep to a few."""
         return self.paint(dim(colour, 0.35)).made_of("Glow_" + colour[1:].upper())
 
+    def veil(self, colour, opacity):
+        """See-through light, from both sides. A veil's vertex colours hold its `opacity`, one for each corner."""
+        return self.paint(opacity[..., None]).made_of("Veil_" + colour[1:].upper())
+
 
 def join(shapes):
     shapes = list(shapes) or [Shape.of([])]

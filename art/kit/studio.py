@@ -5,7 +5,7 @@ import bpy
 import numpy as np
 
 from kit.colour import linear
-from kit.gltf import surface
+from kit.gltf import is_veil, surface
 from kit.scene import Lighting
 from kit.space import looking, rotation
 
@@ -41,9 +41,10 @@ class Studio:
         mesh.use_auto_smooth = True
         mesh.normals_split_custom_set(shape.normals.reshape(-1, 3).tolist())
         surfaces = {name: surface(name) for name in set(shape.materials)}
-        base = np.array([surfaces[name][0][:3] for name in shape.materials])[:, None] * shape.colours.clip(0, 1)
+        base = np.array([surfaces[name][0] for name in shape.materials])[:, None] * shape.colours.clip(0, 1)
         emitted = np.repeat([surfaces[name][1] for name in shape.materials], 3, 0)
-        for name, values in (("Base", base), ("Emitted", emitted)):
+        clear = np.array([is_veil(name) for name in shape.materials])[:, None, None] * (1 - shape.colours)
+        for name, values in (("Base", base), ("Emitted", emitted), ("Clear", clear)):
             mesh.attributes.new(name, "FLOAT_VECTOR", "POINT").data.foreach_set("vector", values.ravel())
         mesh.materials.append(self.material)
         self._add(mesh).visible_shadow = shadows
@@ -77,7 +78,8 @@ class Studio:
         material = bpy.data.materials.new("Surface")
         material.cycles.emission_sampling = "NONE"
         graph, light = _Graph(material), self.lighting
-        base, emitted = (graph.node("Attribute", attribute_name=name, output="Vector") for name in ("Base", "Emitted"))
+        base, emitted, clear = (graph.node("Attribute", attribute_name=name, output="Vector")
+                                for name in ("Base", "Emitted", "Clear"))
         up = graph.node("SeparateXYZ", graph.node("NewGeometry", output="Normal"), output="Y")
         ambient = graph.blend(graph.node("MapRange", up, -1, 1), light.ground_light, light.sky_light)
         unlit = graph.node("VectorMath", base, ambient, emitted, operation="MULTIPLY_ADD")
@@ -87,7 +89,7 @@ class Studio:
         if outdoors:
             fog = graph.node("MapRange", graph.node("CameraData", output="View Distance"), *light.fog)
             shader = graph.node("MixShader", fog, shader, graph.node("Emission", (*linear(light.horizon), 1)))
-        graph.finish("OutputMaterial", shader)
+        graph.finish("OutputMaterial", graph.node("MixShader", clear, shader, graph.node("BsdfTransparent")))
         return material
 
     def _add_sky(self):
@@ -96,8 +98,8 @@ class Studio:
         self.scene.world.cycles.sampling_method = "NONE"
         graph = _Graph(self.scene.world)
         up = graph.node("SeparateXYZ", graph.node("TexCoord"), output="Y")
-        height = graph.node("Math", graph.node("MapRange", up, 0, 0.55), 0.7, operation="POWER")
-        graph.finish("OutputWorld", graph.node("Background", graph.blend(height, self.lighting.horizon, self.lighting.zenith)))
+        lowness = graph.node("Math", graph.node("MapRange", up, 1, 0), 3, operation="POWER")
+        graph.finish("OutputWorld", graph.node("Background", graph.blend(lowness, self.lighting.zenith, self.lighting.horizon)))
 
 
 class _Graph:

@@ -22,8 +22,8 @@ def snow(points):
     return mix("#C5DCF5", SNOW, ease(mottle(points * (0.5, 1, 1), 4), -0.5, 0.3))
 
 
-GLACIER = land.Soil(snow, "#CFE6FA", ("#A5E0FA", ICE, "#56AEE6", "#3D94DB"), DEEP_ICE, TRAIL, "#A9C3E8")
-OUTCROP = land.Soil(snow, "#CFE6FA", (ROCK, "#566890", "#465880"), ROCK, TRAIL, "#A9C3E8")
+GLACIER = land.Soil(snow, "#CFE6FA", ("#A5E0FA", ICE, "#56AEE6", "#3D94DB"), DEEP_ICE, TRAIL, "#9DB8E6")
+OUTCROP = land.Soil(snow, "#CFE6FA", (ROCK, "#566890", "#465880"), ROCK, TRAIL, "#9DB8E6")
 
 
 def build():
@@ -33,18 +33,22 @@ def build():
     for _ in world.both_sides():
         _build_outpost(world)
         _lay_cover(world)
+        world.put(polar.frozen_pool(world.chance, 2.7), (-5.4, -12.8))
+        world.put(polar.frozen_pool(world.chance, 2.0), (22.3, -10.2))
     world.furnish(
         spawns=[(-5, -24.5), (-1, -26.5), (3, -24.5), (7.5, -26)], crates=[(5, -8), (-16, -21), (23, -7), (-5, -14)],
         orbs=[(3, -19), (-23, -20), (-22, -11.5), (15, -5), (-5, -9.3)],
         props=[("crate", (-2.5, -21), 15), ("drum", (6, -20.8), 0), ("drum", (7.1, -20.3), 40), ("ice_stack", (-3.2, -7), 10),
                ("snowman", (-8, -22.5), 30), ("ice_stack", (20.5, -9.5), -20), ("crate", (-15, -11), 35), ("drum", (12, -11.5), 0)])
     chance = world.chance
-    world.scatter(30, lambda: rocks.boulder(chance, chance.uniform(1.8, 3), 0.45, 1.6, 12).smooth(80).paint(SNOW), world.sheltered, 0.3)
-    world.scatter(26, lambda: _stone(chance, 0.7, 0.35, 0.6, 9), lambda points: TRAIL(points) > 0.3, 0.3)
-    world.scatter(110, lambda: plants.tuft(chance, chance.uniform(0.3, 0.5), "#6B6F8F", "#D9C7A8"), world.sheltered, 0.1)
+    world.scatter(40, lambda: polar.drift(chance.uniform(1.2, 2.2), 0.42), world.sheltered, 0.3)
+    world.scatter(40, lambda: polar.drift(chance.uniform(0.9, 1.8), 0.13), lambda points: TRAIL(points) > 0.6, 0.5)
+    world.scatter(22, lambda: polar.shards(chance, chance.uniform(0.3, 0.55)), world.sheltered, 0.3)
+    world.scatter(50, lambda: _stone(chance, 0.7, 0.35, 0.6, 9), lambda points: TRAIL(points) > 0.3, 0.3)
+    world.scatter(170, lambda: plants.tuft(chance, chance.uniform(0.3, 0.5), "#6B6F8F", "#D9C7A8"), world.sheltered, 0.1)
     world.scatter(14, polar.marker_flag, lambda points: np.abs(TRAIL(points) - 0.3) < 0.3, 0.3)
     _horizon(world, shores)
-    world.frame_shots(((36, 15, -30), (-2, 1, 0)), [((70, 20, 12), (0, 2, 0)), ((40, 8, 5), (0, 2, 0)), ((18, 6.5, 2), (0, 3, 0)),
+    world.frame_shots(((42, 15, -9), (-2, 1.5, -1)), [((70, 20, 12), (0, 2, 0)), ((40, 8, 5), (0, 2, 0)), ((18, 6.5, 2), (0, 3, 0)),
                                                     ((-2, 6, -1), (-20, 3, -8)), ((-18, 14, 8), (2, 0, -16))])
     world.kill_below(-8)
     return world
@@ -55,11 +59,12 @@ def _lay_land(world):
              (-8, -34), (-22, -30), (-31, -19)]
     shelf = [(-30, -8), (-19, -6.3), (-12.5, -9), (-11.5, -17), (-12.5, -26), (-22, -30), (-31, -20)]
     shore = world.plateau(sheet, 0, SEA - 0.3, GLACIER)
-    world.plateau(shelf, SHELF, -2.2, OUTCROP)
+    for outline, y in ((shore, 0), (world.plateau(shelf, SHELF, -2.2, OUTCROP), SHELF)):
+        world.scenery.append(polar.icicles(world.chance, land.raised(land.grown(outline, 0.1), y - 0.4), 1.7))
     world.plateau([(-30, -15), (-23, -15.5), (-19, -18), (-19.5, -27), (-28, -25)], PEAK, SHELF - 0.4, OUTCROP)
     world.slope((-5.5, 0, -18), (-12.1, SHELF, -18), 3.4, OUTCROP)
     world.slope((-25.5, SHELF, -9.6), (-25.5, PEAK, -15.7), 2.8, OUTCROP)
-    return [land.grown(shore, 0.6)]
+    return [shore]
 
 
 def _bridge(world):
@@ -85,7 +90,8 @@ def _build_outpost(world):
     world.put(polar.radio_mast(9), (24.5, -14), -60, stack([(0, 1.7), (9, 0.65)], 4))
     world.put_boxed(ironwork.container("#2F8FB5").capped(SNOW), (10, -14.5), 14)
     world.put_boxed(polar.crawler().turn(x=-7, z=9).at(y=-0.25), (24.5, -3.5), -55)
-    world.put(polar.fallen_dish(), (-25.5, -22.5), 50, cylinder(1.3, 4.5, 6))
+    look, solid = polar.fallen_dish()
+    world.put(look, (-26, -22.7), 50, solid)
     for place, yaw in (((1.5, -21.3), 0), ((5.5, -5.6), -12), ((-17, -9), 8)):
         world.put_boxed(ironwork.barrier("#8A93B0", PAINT).capped(SNOW, 0.9), place, yaw)
     for place in ((2.5, -5.4), (-3.6, -20), (16.4, -3), (-14, -15), (9.5, -24)):
@@ -112,7 +118,7 @@ def _lay_cover(world):
 def _horizon(world, shores):
     chance, level = world.chance, (SEA - 0.5, SEA - 0.5)
     world.backdrop += [land.sea(SEA, shores, WATERS), polar.night_sky(chance, (0.25, 0.36, 1)),
-                       polar.aurora(260, 42).turn(y=160).at(-50, 56, 170), polar.aurora(240, 38).turn(y=-10).at(30, 60, -175)]
+                       polar.aurora(260, 42).turn(y=160).at(-50, 52, 150), polar.aurora(240, 38).turn(y=-10).at(30, 54, -155)]
     world.encircle(26, (42, 100), level, lambda: stack([(0, 1), (1, 0.94)], 5, bands=[ICE], caps=(False, True)).capped(SNOW)
                    .scale(chance.uniform(2, 6), 1, chance.uniform(2, 5)))
     world.encircle(14, (62, 125), level, lambda: polar.iceberg(chance, chance.uniform(6, 13), chance.uniform(7, 22)))

@@ -2,6 +2,7 @@
 import numpy as np
 
 from kit.colour import ease, mix
+from kit.cutting import stained
 from kit.scene import Lighting
 from kit.shape import join
 from kit.solids import ball, block, box, cylinder, stack, strip
@@ -10,9 +11,9 @@ from maps.world import World
 from scenery import land, plants, rocks, ruins
 
 LIGHTING = Lighting(towards_sun=(-0.72, 0.62, 0.3), sun=(1.3, 1.0, 0.62), sky_light=(0.44, 0.54, 0.72),
-                    ground_light=(0.36, 0.33, 0.24), zenith="#2F9BE8", horizon="#FFD9A0", fog=(45, 440))
+                    ground_light=(0.36, 0.33, 0.24), zenith="#1FA3F2", horizon="#FFD9A0", fog=(60, 450))
 SEA, HOME, FLANK, CRAG, TIER = -4.5, 2.6, 3.6, 6.2, 1.8
-LAGOON = [(0.3, "#FFFFFF"), (1.1, "#7DE8D8"), (5, "#2BC4C9"), (40, "#149CC2")]
+LAGOON = [(0.5, "#F2FFFC"), (1.2, "#7DE8D8"), (5, "#2BC4C9"), (40, "#149CC2")]
 TRAIL = land.trails([[(13, -23), (6, -25), (-3, -25), (-8.5, -23), (-8.5, -13), (-12.5, -7), (-12, 3), (-11, 9), (-7.5, 13)],
                      [(6, -25), (7.5, -20), (7.5, -13), (0, -12.5), (-8.5, -13)], [(24, -14), (25, -8), (23, 0)]], 2.7)
 
@@ -33,10 +34,10 @@ def build():
         _lay_cover(world)
         _plant_trees(world)
     world.furnish(
-        spawns=[(-6, -24.5), (-1.5, -26), (3, -24.5), (8, -26)], crates=[(12, -4), (-3.5, -15), (26, -6), (4.6, 4.6)],
+        spawns=[(-6, -24.5), (-1.5, -26), (3, -24.5), (8, -26)], crates=[(12, -4), (-2, -14.8), (26, -6), (4.6, 4.6)],
         orbs=[(1, -21.5), (-12.5, -4), (29.5, 3), (24.5, -11), (-4.7, 4.7)],
-        props=[("crate", (-4.5, -21), 12), ("barrel", (-2.9, -21.3), 0), ("totem", (11.5, -9), -20), ("urn", (3.4, -11), 0),
-               ("urn", (-6.9, -6.9), 0), ("crate", (14.3, 4), 30), ("barrel", (23.8, -4.5), 0), ("totem", (-14, -13.5), 25)])
+        props=[("crate", (-4.5, -21), 12), ("barrel", (-2.9, -21.3), 0), ("totem", (14.3, -8.6), -30), ("urn", (3.4, -11), 0),
+               ("urn", (-6.9, -6.9), 0), ("crate", (14.6, 2.9), 30), ("barrel", (23.8, -4.5), 0), ("totem", (-14, -13.5), 25)])
     _undergrowth(world)
     world.backdrop.append(land.sea(SEA, shores, LAGOON))
     horizon(world)
@@ -57,7 +58,7 @@ def _lay_land(world):
         world.plateau([(26, -2), (32, -3.5), (33.5, 2), (31, 8), (25.5, 7)], CRAG, FLANK - 0.3, SOIL)
         world.slope((29.5, FLANK, -8.5), (29.5, CRAG, -1.9), 2.8, SOIL)
         world.add(waterfall(10, SEA, 2.6).turn(y=10).at(-24.2, 0, -20.6))
-    return [land.grown(shore, 0.3) for shore in shores]
+    return shores
 
 
 def waterfall(top, bottom, width):
@@ -106,20 +107,21 @@ def _link(world):
     world.way(ruins.mossy(ruins.stairs(chance, start, end, 2.8)), start, (7.5, HOME, -18.3), 3.8, depth=HOME)
     world.add(floor=block(3.8, HOME, 1.6).at(7.5, 0, -19.1))
     world.slope((-8.5, 0, -12.5), (-8.5, HOME, -18.7), 3.6, SOIL)
-    for start, end in (((13.4, HOME, -22.6), (24.2, FLANK, -14.6)), ((22.4, FLANK, 0), (5.5, FLANK, 0))):
+    for start, end in (((13.7, HOME, -22), (23.2, FLANK, -14.9)), ((21.9, FLANK, 0), (5.6, FLANK, 0))):
         world.way(ruins.rope_bridge(chance, start, end, 2.2, 0.55).at(y=0.03), start, end, 2.2, -0.55, rail=1)
 
 
 def stone(chance, width, height, depth):
-    return rocks.boulder(chance, width, height, depth).paint("#B0A890").mottled(0.2).capped(ruins.LICHEN, 0.78)
+    rock = rocks.boulder(chance, width, height, depth).fade("#8F8F8A", "#C2B89E")
+    return stained(rock, height * (0.72 + 0.3 * mottle(rock.points, 1)) - rock.points[..., 1], ruins.LICHEN)
 
 
 def _lay_cover(world):
     chance = world.chance
-    for place, size in (((14.5, -13), 2.8), ((-14.6, -8.8), 2.2), ((10, 6.5), 2), ((-12, -22.5), 2.6), ((27, -13.5), 2.2), ((31, 5.5), 1.9),
-                        ((3.5, -16.5), 2.1), ((4, -31.5), 3.2), ((-5, -10.4), 1.9)):
+    for place, size in (((14.5, -13), 2.8), ((-4.2, -17), 1.6), ((-12, -22.5), 2.6), ((27, -13.5), 2.2), ((31, 5.5), 1.9),
+                        ((2.5, -16.3), 2.1), ((4, -31.5), 3.2), ((-5, -10.4), 1.9)):
         world.put_rock(stone(chance, size * 1.15, size * 0.72, size), place)
-    for place, yaw in (((3.8, -20.6), 0), ((10.8, 11.2), 160), ((23.2, 3.8), 90)):
+    for place, yaw in (((3.8, -20.6), 0), ((15, 6.2), 170), ((23.2, 3.8), 90)):
         world.put(ruins.mossy(ruins.wall(chance, 3.7), 0.15), place, yaw, block(3.7, 1.15, 0.85) + block(1.25, 1.75, 0.85).at(x=-0.45))
     for place, height, whole in (((10.2, -13), 3.6, True), ((10, -3), 1.9, False), ((27.2, 0.2), 2.2, False), ((11, -21), 2.6, False)):
         world.put_post(ruins.mossy(ruins.pillar(chance, height, whole), 0.1), place, 0.55, height)
@@ -151,8 +153,8 @@ def _undergrowth(world):
     def flagstone():
         return stack([(0, 0.42), (0.06, 0)], 6, caps=(False, False)).smooth().scale(chance.uniform(0.6, 1.3), 1, 1).paint("#E8CF9E")
 
-    world.scatter(26, lambda: plants.bush(chance, chance.uniform(1.1, 1.9)), sheltered, 0.3)
-    world.scatter(24, lambda: plants.fern(chance, chance.uniform(1.1, 1.7)), sheltered, 0.3)
+    world.scatter(22, lambda: plants.bush(chance, chance.uniform(1.2, 1.9)), sheltered, 0.3)
+    world.scatter(18, lambda: plants.fern(chance, chance.uniform(1.1, 1.7)), sheltered, 0.3)
     world.scatter(6, lambda: plants.fern(chance, 1.2, "#FF8A5C", "#C22F5E"), sheltered, 0.3)
     world.scatter(280, lambda: plants.tuft(chance, chance.uniform(0.3, 0.55), "#4E9F3D", "#C2E35F"), wild, 0.1)
     world.scatter(56, lambda: plants.flower(chance, chance.choice(("#FF6B8A", "#FFF3D6", "#FFB02E"))),
@@ -162,14 +164,15 @@ def _undergrowth(world):
 
 def sea_stack(chance, radius, height):
     profile = [(0, radius), (height * 0.3, radius * 0.7), (height * 0.7, radius * 0.8), (height, radius * 0.62)]
-    rock = rocks.spire(chance, profile, 6).fade("#6B6455", "#B5854F").capped("#3C8C38", 0.3)
-    return rock + join(plants.bush(chance, radius * size).scale(1, 0.7, 1).at(x * radius, height * y, z * radius)
-                       for size, x, y, z in ((1.75, 0, 0.93, 0), (1, 0.55, 0.5, 0.45)))
+    rock = rocks.spire(chance, profile, 6).fade("#4F6B75", "#A8825C").capped("#3C8C38", 0.3)
+    crown = join(plants.mound(chance, radius * size).at(x * radius, height * y, z * radius)
+                 for size, x, y, z in ((1.2, -0.2, 0.95, 0), (0.9, 0.35, 0.9, 0.3)))
+    return rock + crown
 
 
 def horizon(world):
     chance = world.chance
     world.encircle(9, (75, 140), (SEA - 1, SEA - 1), lambda: sea_stack(chance, chance.uniform(6, 11), chance.uniform(11, 26)))
-    world.encircle(8, (220, 290), (SEA - 3, SEA - 3),
-                   lambda: rocks.mountain(chance, chance.uniform(42, 62), chance.uniform(30, 58), "#17665C", "#2F8A5C"))
+    world.encircle(8, (170, 230), (SEA - 3, SEA - 3),
+                   lambda: rocks.mountain(chance, chance.uniform(36, 50), chance.uniform(24, 44), "#0A7FA8", "#0FA89B"))
     world.encircle(7, (190, 260), (42, 95), lambda: rocks.cloud(chance, chance.uniform(60, 100), "#FFFFFF", "#FFC9A8"))

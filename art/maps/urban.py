@@ -8,14 +8,14 @@ from maps.world import World
 from scenery import city, ironwork, land, rocks
 from scenery.city import BRICK, CONCRETE, CYAN, PINK, TRIM
 
-LIGHTING = Lighting(towards_sun=(-0.85, 0.42, -0.3), sun=(1.25, 0.72, 0.45), sky_light=(0.42, 0.42, 0.72),
-                    ground_light=(0.42, 0.28, 0.36), zenith="#3A2E8C", horizon="#F08A5D", fog=(35, 330))
+LIGHTING = Lighting(towards_sun=(-0.8, 0.58, 0.22), sun=(1.25, 0.72, 0.45), sky_light=(0.46, 0.48, 0.76),
+                    ground_light=(0.42, 0.28, 0.36), zenith="#3A2E8C", horizon="#F08A5D", fog=(55, 380))
 STREET, PARAPET = -42, 0.6
 LAMPLIGHT = "#FFB25C"
 
 # The red side's roofs: (west, south, east, north), height, walls, roofing.
-ROOFS = [((-13, -32, 9, -18), 3, BRICK, "#77739A"), ((12, -29, 29, -12), 0, "#7C86A3", "#A39A94"),
-         ((13, -8, 30, 8), 3, "#3F7F8A", "#6F7896"), ((-30, -29, -16, -12), 6, "#C98F5C", "#8A6F80")]
+ROOFS = [((-13, -32, 9, -18), 3, BRICK, "#8F8CAD"), ((12, -29, 29, -12), 0, "#7C86A3", "#A39A94"),
+         ((13, -8, 30, 8), 3, "#3F7F8A", "#B58A66"), ((-30, -29, -16, -12), 6, "#C98F5C", "#7FA3A0")]
 MIDDLE = ((-9, -14, 9, 14), 0, "#6B5C8F", CONCRETE)
 # The stairs of the red side, each from its foot to its head.
 LINKS = [((-6, 0, -12), (-6, 3, -18)), ((6, 0, -12), (6, 3, -18)), ((15, 0, -25), (9, 3, -25)), ((24, 0, -14), (24, 3, -8)),
@@ -40,11 +40,18 @@ def build():
         props=[("cooler", (-3, -20.5), 0), ("vending_machine", (-11.5, -21), 90), ("drum", (17.5, -16.5), 0), ("drum", (18.6, -17), 30),
                ("crate", (21, -26), 20), ("cooler", (-6.5, -4.5), 90), ("crate", (3, -9.5), -15), ("vending_machine", (22.6, -2.6), -90)])
     world.scatter(26, city.vent, world.sheltered, 0.4)
+    world.scatter(14, lambda: city.puddle(world.chance), _inland, 1.4)
+    world.scatter(16, city.hatch, _inland, 1)
     _horizon(world)
-    world.frame_shots(((38, 19, -42), (-2, 2, 0)), [((70, 30, -45), (0, 2, 0)), ((36, 18, -2), (0, 3, 0)), ((10, 12, 12), (-8, 4, -14)),
+    world.frame_shots(((-12, 17, -47), (2, 2, -4)), [((70, 30, -45), (0, 2, 0)), ((36, 18, -2), (0, 3, 0)), ((10, 12, 12), (-8, 4, -14)),
                                                     ((-12, 11, 6), (0, 4, -24)), ((-10, 13, -16), (4, 1, 12))])
     world.kill_below(-10)
     return world
+
+
+def _inland(points):
+    """Anywhere but on the landing pad."""
+    return np.linalg.norm(points[:, ::2], axis=1) > 7
 
 
 def _building(world, bounds, y, walls, roofing):
@@ -86,6 +93,8 @@ def _landmarks(world, words):
         world.put_boxed(city.stair_head(colour), place, yaw)
     world.put(ironwork.dish(1.3).turn(x=50).at(y=0.9) + block(0.3, 0.7, 0.3).paint(ironwork.DARK), (25.5, 6, -1.5), -60)
     world.add(city.festoon((14.2, 3, -7), (23.6, 3, 6.9)))
+    for place, colour in (((17, 3.6), PINK), ((27, -5.6), "#2F9BB5")):
+        world.put_post(city.parasol(colour), place, 0.55, 0.9)
     world.lamp((19, 0), 2.5, LAMPLIGHT, 7)
     for place in ((-8, -9), (8, -21.5), (13.2, -13.2)):
         world.put_post(ironwork.lamp_post(2.9), place, 0.14, 3)
@@ -98,7 +107,7 @@ def _lay_cover(world):
             (city.chimney(), (-9, -22.5), 0), (city.chimney(), (-18, -15), 90), (city.chimney(), (18, 0.5), 90),
             (city.planter(world.chance), (19.5, -6.6), 0), (city.planter(world.chance), (27, 6), 0), (city.planter(world.chance), (-11.6, -30), 90),
             (ironwork.container("#C9452F"), (23, -22.3), 8), (ironwork.barrier(TRIM, "#F2702E"), (15.5, -19.5), 70),
-            (ironwork.barrier(TRIM, "#F2702E"), (20.5, -14.5), 5)):
+            (ironwork.barrier(TRIM, "#F2702E"), (20.5, -14.5), 5), (city.pipe_stack(), (17, -27.3), 0)):
         world.put_boxed(look, place, yaw)
 
 

@@ -63,6 +63,12 @@ def _sparks(colour):
                 for yaw in around(7))
 
 
+def _beams(colour, y):
+    """A sheaf of light; while the treasure lies low, the closed lid hides it."""
+    beam = Shape.of([[(0, y, 0.06), (0.07, y + 0.36, 0.3), (-0.07, y + 0.36, 0.3)]])
+    return beam.veil(colour, 0.9 * (beam.points[..., 1] < y + 0.1)).ringed(9)
+
+
 def premium():
     def vault(x, half, grow=0.0):
         """A stretch of the rounded lid, about its middle."""
@@ -83,20 +89,20 @@ def premium():
     clasp = plate([(0, -0.3), (0.17, -0.14), (0.19, 0.14), (0, 0.2), (-0.19, 0.14), (-0.17, -0.14)], 0.1, 0.04, GOLD, PALE_GOLD)
     lid = join([vault(0, 0.65).fade(PLUM, VIOLET), (vault(0.6, 0.095, 0.05) + vault(0.24, 0.045, 0.025)).paint(GOLD).paired(), rim(0.05),
                 (clasp + _jewel(0.1, "#FF4FA3").turn(x=90).scale(1, 1.25, 0.6).at(0, -0.03, 0.06)).at(0, 0.03, 0.52)])
-    return Crate(body, lid.at(z=0.48), (0, 0.69, -0.48), _jewel(0.2, "#FFD24D").at(y=0.47) + _sparks("#FFD24D"), ((0, 0, 0), (-105, 0, 0)))
+    return Crate(body, lid.at(z=0.48), (0, 0.69, -0.48), _jewel(0.2, "#FFD24D").at(y=0.47) + _sparks("#FFD24D") + _beams("#FFF3B8", 0.3), ((0, 0, 0), (-105, 0, 0)))
 
 
 def mystic():
     levels = [(0.1, 0.42), (0.2, 0.58), (0.26, 0.56), (0.68, 0.7), (0.7, 0.76), (0.8, 0.76), (0.8, 0.6), (0.74, 0.6)]
     rune = plate([(0, -0.17), (0.11, 0), (0, 0.17), (-0.11, 0)], 0.05, 0.02, SILVER) + _jewel(0.06, SPIRIT).turn(x=90).scale(1, 1.6, 0.6).at(z=0.03)
     claw = tube(rounded([(0, 0, 0.74), (0, 0.16, 0.56), (0, 0.5, 0.68), (0, 0.8, 0.84), (0, 1.04, 0.78)]), [0.09, 0.06, 0.055, 0.075, 0], 4).flat()
-    body = join([stack(levels, 6, bands=[NIGHT, SILVER, TEAL, SILVER, SILVER, SILVER, NIGHT], caps=(True, False)),
+    body = join([stack(levels, 6, bands=[NIGHT, SILVER, "#2FA3B8", SILVER, SILVER, SILVER, NIGHT], caps=(True, False)),
                  rune.turn(x=16).at(0, 0.47, 0.555).ringed(6), claw.paint(SILVER).ringed(6, 30),
                  stack([(0.76, 0.62), (0.86, 0.66), (0.86, 0)], 6, caps=(False, False)).glow(SPIRIT)])
     shards = crystal(0.13, 0.58, 6).glow(ROSE) + crystal(0.08, 0.36).fade(VIOLET, "#FFC2F5").turn(x=36).at(z=0.08).ringed(5)
     lid = (stack([(0, 0.7), (0.08, 0.72), (0.1, 0.64), (0.32, 0.3), (0.38, 0.3)], 6, bands=[SILVER, SILVER, TEAL, SILVER]) + shards.at(y=0.34)
            + plate([polar(0.09, yaw) for yaw in around(3)], 0.03).glow(SPIRIT).turn(x=-53).at(0, 0.2, 0.425).ringed(6))
-    return Crate(body, lid, (0, 0.85, 0), _jewel(0.2, ROSE).at(y=0.64) + _sparks(SPIRIT).at(y=0.16), ((0, 0.62, -0.3), (-28, 60, 0)))
+    return Crate(body, lid, (0, 0.85, 0), _jewel(0.2, ROSE).at(y=0.64) + _sparks(SPIRIT).at(y=0.16) + _beams("#D5FFF5", 0.45), ((0, 0.5, -0.75), (-50, 0, 0)))
 
 
 CRATES = {"premium_crate": premium, "mystic_crate": mystic}

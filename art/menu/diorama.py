@@ -5,7 +5,7 @@ import numpy as np
 
 from kit.colour import ease
 from kit.scene import camera
-from kit.solids import stack
+from kit.solids import cylinder
 from kit.space import Z, frame, mottle
 from maps import jungle
 from maps.jungle import SEA
@@ -13,7 +13,7 @@ from maps.world import World
 from props.models import urn
 from scenery import land, plants, ruins
 
-LIGHTING = replace(jungle.LIGHTING, towards_sun=(-0.62, 0.55, 0.62), fog=(14, 330))
+LIGHTING = replace(jungle.LIGHTING, towards_sun=(-0.62, 0.55, 0.62), fog=(22, 450))
 TERRACE = replace(jungle.SOIL, trail=lambda points: np.linalg.norm(points[..., ::2] * (0.72, 1) - (0, 0.6), axis=-1) - 3.6 + 0.4 * mottle(points, 2))
 WILDS = replace(jungle.SOIL, trail=None)
 
@@ -23,19 +23,16 @@ def build():
     shores = [world.plateau([(-11, -4), (-5, -5.2), (0, -3.8), (6, -5), (11, -3.5), (11, 10), (-11, 10)], 0, SEA - 0.3, TERRACE)]
     _dress_terrace(world)
     shores += _far_shore(world)
-    world.backdrop.append(land.sea(SEA, [land.grown(shore, 0.3) for shore in shores], jungle.LAGOON))
+    world.backdrop.append(land.sea(SEA, shores, jungle.LAGOON))
     jungle.horizon(world)
     world.backdrop = [shape.only(shape.points[..., Z].min(1) < 0) for shape in world.backdrop]
-    world.marks.append(camera("Camera_Menu", (0, 2.15, 8.6), (0, 1.55, 0), 36))
+    world.marks.append(camera("Camera_Menu", (0, 2.3, 8.4), (0, 1.6, 0), 36))
     return world
 
 
 def _dress_terrace(world):
     chance = world.chance
-    dais = stack([(0, 3.2), (0.13, 3.2), (0.18, 3.12), (0.18, 2.8), (0.18, 2.62), (0.18, 1.1), (0.18, 1.02), (0.18, 0)], 20,
-                 bands=[ruins.WORN, ruins.STONE, ruins.STONE, ruins.OCHRE, ruins.STONE, ruins.JADE, ruins.STONE], caps=(False, False))
-    dais = dais.paint(dais.colours * (1 + 0.1 * mottle(dais.centres, 0.9))[:, None, None])
-    world.add(dais, dais)
+    world.add(ruins.dais(chance, 3.2, 0.2), cylinder(3.2, 0.2, 12))
     for place, yaw in (((0.65, 1.0), -10), ((-0.85, 0.45), 16), ((2.05, -0.45), -22), ((-2.2, -0.7), 26)):
         world.mark("Stand", place, yaw)
     for x in (-3.9, 3.9):

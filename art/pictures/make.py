@@ -33,13 +33,13 @@ AVATARS = {
     "juggernaut": ("khaured", "bulwark", "Stance_Mortar", 0, "mortar", -24, "#FF9F5C", "#7A1F38"),
     "warlord": ("khaured", "raider", "Stance_Axe", 0, "axe", 12, "#FF5C3D", "#38101F"),
     "stargazer": ("elgem", "astral", "Hover", 0, None, -18, "#6B5CF2", "#120F3D"),
-    "oracle": ("oneros", "astral", "Victory", 0.7, None, 18, "#FF8AE0", "#521C8C"),
+    "oracle": ("oneros", "astral", "Hover", 0.4, None, 24, "#FF8AE0", "#521C8C"),
 }
 
 
 def make():
     for race in RACES:
-        _save("races/" + race, _bust(wardrobe.figure(race).turn(y=22), 1.5))
+        _save("races/" + race, _bust(wardrobe.figure(race).turn(y=22), 1.4))
     for name, (maker, _) in WEAPONS.items():
         _save("weapons/" + name, _whole(_weapon_on_show(name, occluded(maker(), 0.12))))
     for name in SETS:
@@ -70,7 +70,7 @@ def _piece_on_show(place, piece):
         return (piece + dummy.only((dummy.points[..., 1].min(1) > 0.7) & (np.abs(dummy.points[..., X]).max(1) < 0.4))).turn(y=16).turn(x=8)
     if place == "Legs":
         return (piece + dummy.only((dummy.points[..., 1].max(1) < 0.9) & (np.abs(dummy.points[..., X]).max(1) < 0.3))).turn(y=24).turn(x=10)
-    worn = piece + dummy.only(dummy.centres[:, X] > 0.5)
+    worn = piece + dummy.only(dummy.points[..., X].min(1) > 0.49)
     arm = worn.only(worn.centres[:, X] > 0).placed(REST["HandL"].inverted())
     return arm.turn(y=-50).turn(z=168).at(x=-0.2).paired().turn(x=10)
 

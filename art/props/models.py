@@ -6,7 +6,6 @@ import numpy as np
 from kit.shape import join
 from kit.solids import ball, beam, box, cone, cylinder, hoop, plate, stack, tube
 from kit.space import X, Y, Z
-from scenery.rocks import boulder
 
 WOOD, PLANK, IRON, DARK = "#9A5F35", "#D19A55", "#4A5068", "#23222F"
 
@@ -21,7 +20,8 @@ def _shards(shape, sectors, heights=(), start=0.5):
 
 
 def _solid(pieces):
-    return join(pieces).bottomless(), pieces
+    whole = join(pieces)
+    return whole.only(whole.facings[:, Y] > -0.95), pieces
 
 
 def crate():
@@ -81,7 +81,7 @@ def snowman():
     arm = tube([(0.35, 1.25, 0), (0.65, 1.38, 0), (0.8, 1.65, 0.05)], [0.04, 0.02], 3).paint(WOOD)
     return _solid([stack([(0, 0.28), (0.34, 0.2)], 7).smooth().paint(IRON).turn(z=14).at(-0.04, 1.96), ball(0.33, 8, 4).paint(snow).at(y=1.74) + face,
                    arm, arm.scale(-1, 1, 1), ball(0.47, 8, 4).paint(snow).at(y=1.14) + hoop(0.29, 0.08, 7, 3).paint("#FF9F45").at(y=1.5),
-                   boulder(Random(2), 1.35, 0.9, 1.35, 24).smooth(80).paint(snow)])
+                   stack([(0, 0.55), (0.3, 0.66), (0.62, 0.56), (0.88, 0.25)]).smooth(80).paint(snow)])
 
 
 def vending_machine():

@@ -3,8 +3,8 @@ import numpy as np
 
 from kit.colour import dim, ease, mix
 from kit.shape import Shape, join
-from kit.solids import ball, beam, block, box, cone, cylinder, stack, strip, tube
-from kit.space import Y
+from kit.solids import ball, beam, block, box, cone, cylinder, polygon, ring, stack, strip, tube
+from kit.space import X, Y, rounded
 from scenery import ironwork, lettering, plants
 from scenery.ironwork import BEACON, DARK, HAZARD, LAMP, OPEN, STEEL, rod
 
@@ -135,8 +135,34 @@ def vent():
     return stack([(0, 0.2), (0.45, 0.16), (0.45, 0.32), (0.68, 0)], 5, bands=[STEEL, DARK, "#B9C0D4"], caps=OPEN).smooth(75)
 
 
+def puddle(chance):
+    """It holds the colours of the sky."""
+    rim = ring(0.035, 1, 0.62, sides=9) * [[size, 1, size] for size in (chance.uniform(0.65, 1.15) for _ in range(9))]
+    return polygon(rounded(rim, closed=True)).fade("#6B66C9", "#FFB8A8", X).scale(chance.uniform(0.8, 1.3))
+
+
+def hatch():
+    slats = join(panel(0.8, 0.1).turn(x=-90).at(0, 0.09, z) for z in (-0.2, 0, 0.2))
+    return block(1.1, 0.07, 0.8).paint("#B9C0D4") + slats.paint(DARK)
+
+
+def pipe_stack():
+    """Pipes waiting to be lifted, lying along X."""
+    pipe = stack([(-1.7, 0.22), (-1.7, 0.3), (1.7, 0.3), (1.7, 0.22)], 6, bands=[TRIM, "#2F9BB5", TRIM]).smooth(70).turn(z=90)
+    pipe = pipe.tint(DARK, (np.abs(pipe.facings[:, X]) > 0.9) * (np.linalg.norm(pipe.points[..., 1:], axis=-1).max(1) < 0.25) * 1.0)
+    return join(pipe.at(0, y, z) for y, z in ((0.42, -0.6), (0.42, 0), (0.42, 0.6), (0.94, -0.3), (0.94, 0.3))) + block(0.25, 0.16, 2).paint("#C48D4E").at(x=1).paired()
+
+
+def parasol(colour):
+    """Over a small table."""
+    shade = stack([(2.25, 1.5), (2.4, 1.5), (3, 0)], 8, caps=OPEN)
+    stripe = np.round(np.arctan2(shade.centres[:, X], shade.centres[:, 2]) * 4 / np.pi) % 2
+    table = stack([(0, 0.35), (0.1, 0.06), (0.8, 0.06), (0.8, 0.65), (0.88, 0.65), (0.88, 0.05), (2.9, 0.04)], 6, bands=[DARK, DARK, DARK, TRIM, TRIM, DARK], caps=OPEN)
+    return shade.paint("#FFF3E0").tint(colour, stripe).made_of("Foliage") + table
+
+
 def planter(chance):
-    shrubs = join(plants.bush(chance, 1.2).at(x, 0.62) for x in (-0.8, 0, 0.8))
+    shrubs = join(plants.bush(chance, 1.15).at(x, 0.62) for x in (-0.7, 0.7))
     return block(2.8, 0.7, 1, 0.06).paint("#8A5A3C") + shrubs
 
 

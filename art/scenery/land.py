@@ -9,7 +9,7 @@ from mathutils.geometry import delaunay_2d_cdt
 from kit.colour import ease, mix
 from kit.cutting import stained
 from kit.shape import Shape
-from kit.solids import inset, loft, polygon, strip
+from kit.solids import loft, polygon, strip
 from kit.space import Y, around, mottle, polar, rounded, unit
 
 
@@ -49,7 +49,8 @@ def trails(paths, width):
 
 def grown(outline, distance):
     """An outline pushed outwards, by one distance or by a column of them."""
-    return inset(outline, distance)
+    along = unit(np.roll(outline, -1, 0) - np.roll(outline, 1, 0))
+    return outline + along[:, ::-1] * (-1, 1) * distance
 
 
 def raised(outline, y):
@@ -87,7 +88,7 @@ def meadow(outline, y, soil, chance, spacing=2.0):
     return soil.dress(top)
 
 
-def cliff(outline, top, bottom, soil, chance, rough=0.5):
+def cliff(outline, top, bottom, soil, chance, rough=0.62):
     """An overhanging lip, and rock in columns below it."""
     def wobble(amount):
         return np.array([[chance.uniform(-amount, amount)] for _ in outline])
@@ -130,13 +131,18 @@ def embankment(start, end, width, soil, chance):
     left, right = causeway(start, end, width, steps=5)
     spread = (left - right) / width
 
-    def foot(edge, way):
-        flare = np.array([[chance.uniform(0.5, 0.9)] for _ in edge])
-        return (edge + way * spread * flare) * (1, 0, 1) + (0, start[Y] - 0.1, 0)
+    def flank(edge, way):
+        def jutting(least, most):
+            return edge + way * spread * [[chance.uniform(least, most)] for _ in edge]
+
+        waist, foot = jutting(-0.1, 0.45), jutting(0.2, 0.7)
+        waist[:, Y], foot[:, Y] = (edge[:, Y] + start[Y]) / 2 - 0.1, start[Y] - 0.4
+        return strip(foot, waist) + strip(waist, edge)
 
     rows = [right - spread * 0.25 - (0, 0.35, 0), right, (left + right) / 2, left, left + spread * 0.25 - (0, 0.35, 0)]
     turf = (strip(rows[0], rows[1]) + strip(rows[1], rows[2]) + strip(rows[2], rows[3]) + strip(rows[3], rows[4])).smooth().at(y=0.02)
-    sides = (strip(foot(right, -1), rows[0]) + strip(rows[4], foot(left, 1))).paint(soil.strata[1]).mottled(0.15)
+    sides = (flank(rows[0], -1) + flank(rows[4], 1).inside_out()).paint(soil.strata[1])
+    sides = sides.paint(sides.colours * (1 + 0.3 * mottle(sides.centres, 0.8))[:, None, None])
     down = (0, start[Y] - end[Y] - 0.1, 0)
     walls = strip(rows[0] + down, right) + strip(left, rows[4] + down)
     return soil.dress(turf) + sides, walkway(left, right), walls
@@ -144,7 +150,7 @@ def embankment(start, end, width, soil, chance):
 
 def sea(y, shores, colours):
     """Out to the horizon. `colours` is (metres from the nearest shore, colour), from the foam outwards."""
-    inner = [point for shore in shores for gap, step in ((0.7, 1), (3.5, 3)) for point in grown(shore, gap)[::step]]
+    inner = [point for shore in shores for gap, step in ((0.6, 1), (1.5, 2), (4.5, 4)) for point in grown(shore, gap)[::step]]
     inner += [polar(radius, yaw + radius) for radius in (44, 56, 75, 120, 230) for yaw in around(18)]
     water = field(np.array([polar(450, yaw) for yaw in around(22)]), y, inner)
     water = water.only(~np.any([within(water.points[..., ::2], shore).all(1) for shore in shores], 0))

@@ -4,7 +4,7 @@ import numpy as np
 from kit.colour import ease, mix
 from kit.shape import Shape, join
 from kit.solids import ball, leaf, loft, ring, stack, tube
-from kit.space import Y, around, polar, rounded
+from kit.space import Y, Z, around, polar, rounded
 from scenery.rocks import boulder
 
 LEAF, MOSS, LIME = "#1E5631", "#4E9F3D", "#A5D648"
@@ -23,7 +23,13 @@ def palm(chance, height):
 
 
 def _frond(length, rise):
-    return leaf(length, 1.35, LIME, "#2F8A3A", rise, 95, (0, 0.85, 1, 0.7, 0), -0.45).made_of("Foliage")
+    """Pairs of leaflets along an arching rib."""
+    shares = np.linspace(0, 1, 8)
+    pitches = np.radians(rise - 95 * shares[:-1])
+    rib = np.vstack([np.zeros(3), np.cumsum(np.stack([0 * pitches, np.sin(pitches), np.cos(pitches)], 1), 0)]) * length / 7
+    widths = 0.85 * np.sin(np.pi * (0.16 + 0.8 * shares)) ** 0.8
+    half = Shape.of([(rib[i], rib[min(i + 2, 7)], rib[i + 1] * 0.6 + rib[min(i + 2, 7)] * 0.4 + np.multiply((1, -0.42, 0), widths[i])) for i in range(7)])
+    return half.paint(mix("#3F9E3A", LIME, half.points[..., 0] / 0.85 + half.points[..., 2] / length * 0.3)).smooth().paired().made_of("Foliage")
 
 
 def broadleaf(chance, height):
@@ -45,8 +51,19 @@ def clump(chance, width):
     return loft(rings).turn(y=chance.uniform(0, 50)).fade("#24733A", "#86C742")
 
 
+def mound(chance, width):
+    """Greenery for far away."""
+    return boulder(chance, width, width * 0.5, width, 12).fade("#1F6B35", "#7CC442")
+
+
 def bush(chance, width):
-    return boulder(chance, width, width * 0.55, width, 12).fade("#1F6B35", "#7CC442")
+    """Broad leaves over a dark heart."""
+    blade = Shape.of([[(0, 0, -0.1), (-0.16, 0, 0.12), (0, -0.02, 0.4)], [(0, 0, -0.1), (0, -0.02, 0.4), (0.16, 0, 0.12)]]).smooth()
+    leaves = [blade.fade(mix(LEAF, MOSS, y * 2), mix(MOSS, LIME, y * 1.8 + chance.uniform(-0.2, 0.2)), Z).turn(x=pitch + chance.uniform(-10, 10))
+              .at(0, y, reach).turn(y=yaw) for count, y, reach, pitch in ((7, 0.24, 0.26, 22), (6, 0.42, 0.15, 4), (3, 0.5, 0.02, -28))
+              for yaw in around(count, chance.uniform(0, 60))]
+    heart = stack([(0, 0.4), (0.3, 0.3), (0.48, 0)], 5, caps=OPEN).smooth().paint(LEAF)
+    return (heart + join(leaves).made_of("Foliage")).scale(width)
 
 
 def fern(chance, size, rib=LIME, rim="#23803C"):

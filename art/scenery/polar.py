@@ -4,7 +4,7 @@ import numpy as np
 from kit.colour import ease, mix
 from kit.shape import Shape, join
 from kit.solids import ball, beam, block, box, cone, crystal, loft, plate, ring, stack, strip
-from kit.space import Y, around, looking, mottle
+from kit.space import Y, around, frame, looking, mottle
 from scenery import ironwork, rocks
 from scenery.ironwork import BEACON, DARK, LAMP, OPEN, STEEL
 
@@ -55,6 +55,18 @@ def shards(chance, size):
     return (outer.fade(DEEP_ICE, "#C9F4FF") + crystal(0.22, 1.4, 5).turn(x=6).glow(SHINE).at(y=-0.1)).scale(size)
 
 
+def drift(length, height):
+    return stack([(-0.02, 1), (height * 0.6, 0.55, 0.55, 0.1), (height, 0, 0, 0.2)], 7, caps=OPEN).scale(length * 0.55, 1, length).smooth().paint(SNOW)
+
+
+def frozen_pool(chance, radius):
+    """A sheet of bare ice in a bank of snow."""
+    wobble = np.array([[chance.uniform(0.8, 1.15)] for _ in range(11)]) * (1, 0, 0.8) + (0, 1, 0)
+    rings = [ring(y, reach * radius, sides=11) * wobble for y, reach in ((-0.02, 1.2), (0.12, 1.06), (0.04, 0.97), (0.04, 0.55), (0.04, 0))]
+    ice = loft(rings[2:], caps=OPEN)
+    return loft(rings[:3], caps=OPEN).smooth().paint(SNOW) + ice.paint(mix("#3D9BE0", "#9BE0FA", ease(mottle(ice.centres, 0.9), -0.8, 0.8))[:, None])
+
+
 def hut(length=7.0, radius=2.7):
     """A half-round shelter with its door towards +Z. Returns its look and its solid."""
     def bow(z, size):
@@ -94,8 +106,11 @@ def radio_mast(height):
 
 
 def fallen_dish():
-    mount = stack([(0, 1.5), (0.5, 1.4), (2.2, 0.7)], 6, bands=[DARK, STEEL]).capped(SNOW)
-    return mount + ironwork.dish(3.4).turn(x=52, z=14).at(0, 3.3, 0.9) + beam((0, 2, 0), (0, 2.9, 0.4), 0.8).paint(DARK)
+    """Returns its look and its solid."""
+    mount = stack([(0, 1.3), (0.5, 1.2), (2.6, 0.6), (3.2, 0.6)], 6, bands=[DARK, STEEL, PAINT]).capped(SNOW)
+    tipped = frame((0, 4.2, 0.7), (48, 0, 14))
+    look = mount + ironwork.dish(2.7).placed(tipped) + beam((0, 3, 0), (0, 3.8, 0.3), 0.7).paint(DARK)
+    return look, mount + stack([(-0.8, 0.6), (0, 2.7)], 6).placed(tipped)
 
 
 def marker_flag():
@@ -108,14 +123,17 @@ def iceberg(chance, radius, height):
 
 
 def aurora(length, height):
-    """Slender rays along a winding hem, to be seen from +Z."""
-    rays = []
-    for share in np.linspace(-1, 1, 70):
-        foot = np.array((share * length / 2, 8 * np.sin(share * 5) - 12 * share ** 2, 16 * np.sin(share * 8) + 60 * share ** 2))
-        tall, wide = height * (1.1 - share ** 2) * (0.75 + 0.3 * np.sin(share * 47)), length / 125
-        corners = foot + [(0, -0.08 * tall, 0), (wide, 0, 0), (0.1 * tall, tall, 0), (-wide, 0, 0)]
-        rays += [corners[[0, 1, 3]], corners[[1, 2, 3]]]
-    return Shape.of(rays).glow("#5CE8C4")
+    """A winding curtain of light, to be seen from +Z."""
+    shares = np.linspace(-1, 1, 41)
+    hem = np.stack([shares * length / 2, 8 * np.sin(shares * 5) - 12 * shares ** 2, 16 * np.sin(shares * 8) + 60 * shares ** 2], 1)
+    rays = np.outer(height * (0.8 + 0.22 * np.sin(shares * 47)), (0.1, 1, 0))
+
+    def sheet(lower, upper, colour, opacities):
+        part = strip(hem + rays * lower, hem + rays * upper)
+        on_lower = np.linalg.norm(part.points[:, :, None] - (hem + rays * lower), axis=-1).min(-1) < 1e-6
+        return part.veil(colour, np.where(on_lower, *opacities) * ease(np.abs(part.points[..., 0]), length / 2, length / 5))
+
+    return sheet(-0.08, 0.04, "#52FFB8", (0, 0.8)) + sheet(0.04, 1, "#52FFB8", (0.8, 0))
 
 
 def night_sky(chance, towards_moon):

@@ -4,15 +4,18 @@ import numpy as np
 from kit.colour import ease, mix
 from kit.shape import join
 from kit.solids import ball, hull, loft, ring
-from kit.space import Y, Z, mottle
+from kit.space import Y, Z, around, mottle, polar
 
 
 def boulder(chance, width, height, depth, corners=16):
     """Standing on the origin, and a little sunk into the ground."""
-    rise = np.linspace(-0.35, 0.97, corners)
-    angle = np.arange(corners) * 2.4 + chance.uniform(0, 6)
-    girth = (1 - np.abs(rise) ** 3) ** 0.4 * [chance.uniform(0.85, 1.1) for _ in rise]
-    points = np.stack([np.cos(angle) * girth * width / 2, rise * height, np.sin(angle) * girth * depth / 2], 1)
+    tiers = ((-0.15, 0.9, corners // 3), (0.5, 1.08, corners // 3), (0.92, 0.58, corners - corners // 3 * 2 - 1))
+    lean, points = chance.uniform(-0.2, 0.2), []
+    for rise, girth, count in tiers:
+        for yaw in around(count + (rise < 0.9), chance.uniform(0, 360)):
+            x, z = polar(girth * chance.uniform(0.85, 1.12), yaw + chance.uniform(-14, 14))
+            points.append((x + lean * rise, rise * (1 + lean * x * 1.5) + chance.uniform(-0.14, 0.14) * (rise == 0.5), z))
+    points = np.multiply(points, (width / 2, height, depth / 2))
     solid = hull(points.round(3).tolist())
     return solid.only(solid.points[..., Y].max(1) > 0)
 

@@ -3,12 +3,12 @@ import numpy as np
 
 from kit.colour import ease, mix
 from kit.shape import Shape, join
-from kit.solids import block, box, cone, loft, plate, stack, strip, tube
-from kit.space import Y, looking, mottle
-from scenery.land import causeway
+from kit.solids import box, cylinder, inset, loft, plate, ring, stack, strip, tube
+from kit.space import Y, around, looking, mottle, polar
+from scenery.land import causeway, raised
 
 STONE, WORN, JOINT, LICHEN = "#D6C397", "#A39A78", "#55553F", "#6FB040"
-JADE, OCHRE, RUNE, FLAME = "#2FA39A", "#C9683B", "#5CFFE0", "#FFB02E"
+JADE, OCHRE, RUNE, FLAME = "#2FA39A", "#C9683B", "#5CFFE0", "#FFC93D"
 TIMBER, PLANK, ROPE = "#7A4A2B", "#C48D4E", "#E3C98F"
 
 
@@ -94,11 +94,28 @@ def wall(chance, width, rows=3):
 
 
 def pillar(chance, height, whole=True):
-    drums = np.linspace(0.4, height - 0.4 * whole, max(2, round(height / 1.1)))
-    parts = [stack([(0, 0.92), (0.3, 0.92), (0.4, 0.78)], 4, caps=(False, True)).paint(WORN)]
-    parts += [_weathered(chance, stack([(a, 0.52), (b - 0.09, 0.52), (b, 0.4)], 6, caps=(False, b == drums[-1])))
-              .turn(y=chance.uniform(-8, 8)) for a, b in zip(drums, drums[1:])]
-    return join(parts + [box(1.2, 0.4, 1.2, 0.08).paint(OCHRE).at(y=height - 0.2)] * whole)
+    """A broken one ends in a slanting fracture."""
+    top = height - 0.4 * whole
+    levels = [(0.4, 0.6), (0.58, 0.5), (top * 0.55, 0.49), (top * 0.55, 0.55), (top * 0.55 + 0.28, 0.55), (top * 0.55 + 0.28, 0.48), (top, 0.46)]
+    rings = [ring(*level, sides=6) for level in levels]
+    if not whole:
+        rings[-1][:, Y] += rings[-1][:, 0] * 0.5 + [chance.uniform(-0.15, 0.15) for _ in range(6)]
+    shaft = loft(rings, [WORN, STONE, JOINT, JADE, STONE, STONE], (False, not whole)).turn(y=chance.uniform(0, 60))
+    plinth = stack([(0, 0.92), (0.3, 0.92), (0.4, 0.78)], 4, caps=(False, True)).paint(WORN)
+    capital = stack([(top - 0.2, 0.6), (top + 0.1, 0.92), (height, 0.92)], 4, bands=[WORN, OCHRE], caps=(False, True))
+    return join([plinth, shaft] + [capital] * whole)
+
+
+def dais(chance, radius, height):
+    """Rings of wedge-shaped stones round a painted middle."""
+    def wedge(inner, outer, angle, colour):
+        outline = [polar(outer, angle / 2), polar(outer, 0), polar(outer, -angle / 2), polar(inner, -angle / 2), polar(inner, angle / 2)]
+        rings = [raised(inset(outline, gap), y) for gap, y in ((0.01, -0.05), (0.01, height - 0.04), (0.05, height))]
+        return loft([points[::-1] for points in rings], caps=(False, True)).smooth(50).paint(mix(colour, WORN, chance.uniform(0, 0.45)))
+
+    courses = ((0.78, 1, 18, STONE), (0.7, 0.78, 24, OCHRE), (0.42, 0.7, 12, STONE), (0.18, 0.42, 7, STONE))
+    stones = [wedge(inner * radius, outer * radius, 360 / count, colour).turn(y=yaw) for inner, outer, count, colour in courses for yaw in around(count, 7)]
+    return join(stones) + cylinder(radius * 0.18, height).paint(JADE) + cylinder(radius * 0.97, height - 0.06, 18).paint(JOINT)
 
 
 def idol(size):
@@ -112,8 +129,9 @@ def idol(size):
 
 def brazier():
     bowl = stack([(0, 0.4), (0.2, 0.22), (0.7, 0.2), (1.0, 0.5), (1.12, 0.5), (1.02, 0)], 6, bands=[WORN, STONE, WORN, JADE, JOINT], caps=(False, False))
-    tongues = stack([(0, 0.16), (0.22, 0.3), (0.9, 0)], 5, caps=(False, False)) + cone(0.15, 0.55, 3).turn(x=22).at(z=0.2).ringed(3)
-    return bowl + tongues.glow(FLAME).at(y=1.02)
+    tongue = tube([(0, 0, 0), (0, 0.22, 0.08), (0.03, 0.48, 0), (-0.04, 0.8, 0.03)], [0.12, 0.24, 0.13, 0], 4, caps=(False, False))
+    fire = tongue.scale(1.15).glow(FLAME) + tongue.scale(0.62).at(z=0.2).ringed(3).glow("#FF6B1F")
+    return bowl + fire.at(y=1.02)
 
 
 def _plank(chance, left, right):
