@@ -13,7 +13,8 @@ void BuildProfileServices(Object& root) {
     root.AddChild("ProgressionManager").Add<ProgressionManager>();
     root.AddChild("PlayfabManager").Add<PlayfabManager>();
     root.AddChild("ObjectiveManager").Add<ObjectiveManager>();
-    root.AddChild("RewardHandler").Add<RewardHandler>();
+    Object& rewards = root.AddChild("RewardHandler");
+    rewards.Add<RewardHandler>(RewardUIController::Build(rewards));
 }
 
 }  // namespace Quorvane::Vantrel

@@ -1,3 +1,4 @@
+#include "engine/camera/camera.h"
 #include "support/profile_test.h"
 
 namespace Quorvane::Vantrel {
@@ -5,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using Utilities::SaveData::SaveData;
+using Utilities::SaveData::Slot;
 
 class SaveTest : public Testing::DeviceTest {
 protected:
@@ -91,6 +93,20 @@ TEST_F(SaveTest, SlotsOutOfRangeChangeNothingAndSurplusOnesGo) {
     saves.ReadDownloadedSaveData(R"({"autoSaveSlots":[{"playerData":{"XP":1}},{},{}]})");
     EXPECT_EQ(LiveProfile().XP, 1);
     EXPECT_EQ(Stored().autoSaveSlots.size(), 1u);
+}
+
+TEST_F(SaveTest, ASnapshotShowsWhatTheCameraSees) {
+    SaveManager& saves = Launch();
+    Camera& camera = CreateObject("Camera").Add<Camera>();
+    camera.background = Background::Colour;
+    camera.backgroundColour = {1, 0, 0};
+    EXPECT_FALSE(Slot{.slotTexture = saves.GetSnapshotString()}.GetTexture());
+
+    device.TakePicture();  // opens the graphics
+    saves.saveSnapshot = true;
+    const Bitmap snapshot = Slot{.slotTexture = saves.GetSnapshotString()}.GetTexture().value();
+    EXPECT_EQ(snapshot.size, Int2(512));
+    EXPECT_EQ(snapshot.At(500, 500), (Bitmap::Pixel{255, 0, 0, 255}));
 }
 
 }  // namespace

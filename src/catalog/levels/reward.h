@@ -13,6 +13,11 @@ namespace RewardKeys {
 inline constexpr const char* kXp = "XP";
 inline constexpr const char* kCredits = "Credits";
 inline constexpr const char* kTrophy = "Trophy";
+
+// Any other key is an item's ID.
+constexpr bool IsAmount(std::string_view key) {
+    return key == kXp || key == kCredits || key == kTrophy;
+}
 }  // namespace RewardKeys
 
 // Amounts by `RewardKeys` or item ID, in the order in which they are granted and shown.

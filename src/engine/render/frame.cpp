@@ -33,4 +33,12 @@ Bitmap CaptureFrame() {
     return ReadBack(aside.surface);
 }
 
+Bitmap CaptureWorld(Int2 size) {
+    const Framebuffer aside({.size = size});
+    const Int2 realSize = std::exchange(Service<Screen>().size, size);
+    Service<WorldRenderer>().Draw(aside.surface);
+    Service<Screen>().size = realSize;
+    return ReadBack(aside.surface);
+}
+
 }  // namespace Quorvane

@@ -15,5 +15,7 @@ void DrawFrame(const Surface& surface);
 
 // Draws a frame aside, at the size of the device's screen, and reads it back.
 Bitmap CaptureFrame();
+// The same without the interface, as if the screen had that size.
+Bitmap CaptureWorld(Int2 size);
 
 }  // namespace Quorvane

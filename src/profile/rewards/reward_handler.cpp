@@ -10,6 +10,11 @@ namespace Quorvane::Vantrel {
 void RewardHandler::Give(const RewardDictionary& rewards, rewardDisplayType kind) {
     for (const auto& [key, amount] : rewards) Apply(key, amount, kind);
     SaveData();
+
+    const auto& hasQuitMatch = Service<ProfileHooks>().hasQuitMatch;
+    if (hasQuitMatch && hasQuitMatch()) return;
+    rewardPopUP.GetObject().SetActive(true);
+    rewardPopUP.ShowRewards(rewards, kind);
 }
 
 void RewardHandler::Apply(const std::string& key, int amount, rewardDisplayType kind) {

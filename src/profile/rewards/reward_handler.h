@@ -1,15 +1,15 @@
 #pragma once
 
-#include "catalog/levels/reward.h"
 #include "engine/scene/singleton.h"
+#include "profile/rewards/reward_ui_controller.h"
 
 namespace Quorvane::Vantrel {
-
-enum class rewardDisplayType { None, VictoryReward, Penalty, LevelUpReward };
 
 // Every gain or loss passes through here: it changes the live profile, saves, and opens the reward popup.
 class RewardHandler : public Singleton<RewardHandler> {
 public:
+    explicit RewardHandler(RewardUIController& popup) : rewardPopUP(popup) {}
+
     void OnWake() override { BecomeLastingInstance(); }
 
     void GiveReward(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::VictoryReward); }
@@ -28,6 +28,7 @@ private:
     void Apply(const std::string& key, int amount, rewardDisplayType kind);
     void GiveBooster(const ItemBase& booster) const;
 
+    RewardUIController& rewardPopUP;
     const std::vector<RewardIcon>& rewardIcons = RewardTable::Get().icons;
 };
 

@@ -1,6 +1,9 @@
 #include "profile/save/save_manager.h"
 
+#include "base/base64.h"
+#include "engine/platform/png.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/frame.h"
 #include "profile/account/playfab_manager.h"
 #include "profile/profile_hooks.h"
 
@@ -8,6 +11,7 @@ namespace Quorvane::Utilities::SaveData {
 namespace {
 
 constexpr float kLockSeconds = 1;
+constexpr Int2 kSnapshotSize{512, 512};
 
 std::optional<SaveData> ParseOrSetAside(const std::string& text, const char* asideKey) {
     std::optional<SaveData> save = SaveData::FromJson(text);
@@ -128,6 +132,10 @@ void SaveManager::ResetData() {
 
 std::shared_ptr<PlayerData> SaveManager::GetCopyOfPlayerData(const PlayerData& profile) {
     return std::make_shared<PlayerData>(static_cast<const PlayerRecord&>(profile));
+}
+
+std::string SaveManager::GetSnapshotString() const {
+    return saveSnapshot ? Base64Encode(EncodePng(CaptureWorld(kSnapshotSize))) : "";
 }
 
 void SaveManager::SaveBeforeLeaving() {

@@ -45,7 +45,11 @@ public:
     static std::shared_ptr<PlayerData> GetCopyOfPlayerData(const PlayerData& profile);
     void AdjustAutoSaveSlots() { data.autoSaveSlots.resize(autoSaveSlotsCount); }
 
+    // What the main camera sees, for `Slot::slotTexture`. Empty unless `saveSnapshot` is set, which needs graphics.
+    std::string GetSnapshotString() const;
+
     SaveData data;
+    bool saveSnapshot = false;
     Signal<> OnPlayerDataUpdated;  // at most once a second, and when the save is cleared
 
 private:
