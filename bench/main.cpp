@@ -3,6 +3,7 @@
 
 #include "accounts.h"
 #include "frame.h"
+#include "relay.h"
 
 // Each benchmark has a header and a source file of its own, with a struct of options and a function that runs it
 // and prints one line of figures. Only this file knows the command line.
@@ -30,6 +31,11 @@ void Describe(CLI::App& program) {
         command.add_option("--map", options.map, "A map's name");
         command.add_option("--seconds", options.seconds, "How long to draw");
         command.add_option("--pictures", options.pictures, "Save the views in this folder instead of timing them");
+    });
+    Add(program, "relay", "Match traffic through a real server", RunRelay, [](CLI::App& command, auto& options) {
+        command.add_option("--rooms", options.rooms, "Sessions under way")->check(CLI::Range(1, 400));
+        command.add_option("--seats", options.playersPerRoom, "Players in each")->check(CLI::Range(2, 10));
+        command.add_option("--seconds", options.seconds, "How long they play")->check(CLI::PositiveNumber);
     });
 }
 

@@ -14,6 +14,7 @@ void RegisterScenes(Scenes& scenes) {
 
 void InstallGame(const GameOptions& options) {
     Service<BackendSettings>() = options.backend;
+    options.relay.Apply();
     options.wallet.Apply(options.backend.url);
     Scenes& scenes = App::Current().scenes;
     RegisterScenes(scenes);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/backend_records.h"
+#include "session/relay_options.h"
 #include "wallet/wallet_options.h"
 
 namespace Quorvane::Vantrel {
@@ -12,6 +13,7 @@ namespace Quorvane::Vantrel {
 struct GameOptions {
     std::string scene = "Menu";
     bool dev = false;
+    RelayOptions relay;
     WalletOptions wallet;
     BackendSettings backend;
 };

@@ -1,5 +1,6 @@
 #include "engine/platform/command_line.h"
 #include "game/game.h"
+#include "relay/enet_transport.h"
 
 using namespace Quorvane;
 using namespace Quorvane::Vantrel;
@@ -11,7 +12,11 @@ int main(int argc, char** argv) {
     commandLine.AddOption("--backend-url", options.backend.url, "URL", "Where the account service is");
     commandLine.AddOption("--title-id", options.backend.titleId, "ID", "The game's title ID at that service");
     commandLine.AddFlag("--dev", options.dev, "Show the developer tools");
+    options.relay.AddTo(commandLine);
     options.wallet.AddTo(commandLine);
 
-    return commandLine.Run(argc, argv, [&](Host&) { InstallGame(options); });
+    return commandLine.Run(argc, argv, [&](Host&) {
+        App::Current().services.Provide<Relay::Transport>(Relay::OpenUdpClient());
+        InstallGame(options);
+    });
 }

@@ -16,7 +16,7 @@ struct Options {
     std::string dataFolder;
     std::string address = "127.0.0.1";
     std::uint16_t httpPort = 8470;
-    std::uint16_t relayPort = 8471;
+    std::uint16_t relayPort = Relay::kDefaultPort;
     std::string titleId = AccountSettings().titleId;
     std::string certificateFile;
     std::string keyFile;

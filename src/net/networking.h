@@ -1,7 +1,7 @@
 #pragma once
 
 // Everything that the header of a networked behaviour needs.
-#include "net/network_object.h"
+#include "net/network_runner.h"
 #include "net/networked.h"
 #include "net/networked_list.h"
 #include "net/rpc.h"

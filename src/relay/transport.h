@@ -7,6 +7,8 @@
 
 namespace Quorvane::Relay {
 
+inline constexpr std::uint16_t kDefaultPort = 8471;
+
 struct Address {
     std::string host;
     std::uint16_t port = 0;

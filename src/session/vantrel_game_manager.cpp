@@ -1,6 +1,7 @@
 #include "session/vantrel_game_manager.h"
 
 #include "base/enum_names.h"
+#include "engine/platform/screen.h"
 #include "session/network_runner_handler.h"
 #include "session/session_hooks.h"
 
@@ -17,6 +18,7 @@ void ReportShutdown(NetworkRunner&, ShutdownReason reason) {
 
 void VantrelGameManager::OnWake() {
     if (!BecomeLastingInstance()) return;
+    Service<Screen>().keepAwake = true;
     for (const GameName mode : EnumValues<GameName>()) gamesList.emplace_back(EnumName(mode));
     gameModeSceneFields = GameModeDataSO::Get().gameScenes;
     SelectGame(GameModeDataSO::Get().startingMode);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "net/network_animator.h"
 #include "net/network_rigid_body.h"
 #include "net/network_runner.h"
 #include "support/sample_game.h"
@@ -226,6 +228,23 @@ TEST_F(Replication, OnlyTheOwnerSimulatesABodyAndANewMasterCarriesOn) {
     Leave(*peers[0]);
     Run(1);
     EXPECT_LT(copy.Velocity().y, -5);
+}
+
+TEST_F(Replication, ACopyIsAnimatedAsItsOwnerSays) {
+    buildMatch = [](Object& root) {
+        Object& dancer = root.AddChild("Dancer");
+        dancer.Add<NetworkAnimator>();
+        dancer.AddChild("Model").Add<Animator>("data/animators/character.json");
+    };
+    peers = JoinPeers(2);
+    Animator &own = *Find<Animator>(*peers[0]), &copy = *Find<Animator>(*peers[1]);
+    own.SetFloat("SpeedX", -4.51f);
+    own.SetBool("Crouch", true);
+    copy.SetBool("Death", true);
+    Run(0.5f);
+    EXPECT_EQ(copy.GetFloat("SpeedX"), -4.5f);
+    EXPECT_TRUE(copy.GetBool("Crouch"));
+    EXPECT_FALSE(copy.GetBool("Death"));
 }
 
 TEST_F(Replication, AnIdleSessionSendsOnlyItsPings) {

@@ -20,8 +20,8 @@ MemoryRelay::MemoryRelay(Harness& harness, std::uint64_t seed) {
 
 void MemoryRelay::Serve(Device& device, std::string region) {
     std::vector<RelayEntry>& relays = device.app.services.Get<AppSettings>().relays;
-    relays.push_back({std::move(region), {"memory", static_cast<std::uint16_t>(relays.size() + 1)}});
-    TransportOf(device).Route(relays.back().address, transport);
+    relays.insert(relays.begin(), {std::move(region), {"memory", static_cast<std::uint16_t>(relays.size() + 1)}});
+    TransportOf(device).Route(relays.front().address, transport);
 }
 
 void MemoryRelay::Cut(Device& device, double seconds) const {

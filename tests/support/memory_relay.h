@@ -13,7 +13,7 @@ class MemoryRelay : public Tracked {
 public:
     explicit MemoryRelay(Harness& harness, std::uint64_t seed = 1);
 
-    // Adds this to the device's relays. Without a region it serves them all.
+    // Puts this first among the device's relays. Without a region it serves them all.
     void Serve(Device& device, std::string region = "");
     // Nothing passes to or from the device for that long. For good by default: it drops without a word.
     void Cut(Device& device, double seconds = 1e9) const;

@@ -14,6 +14,7 @@ public:
     void KillAndRestart();
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(httpPort); }
+    int Id() const { return process->Id(); }
     std::string Output() const { return process->Output(); }
 
     const TempFolder data;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/animation/layer_player.h"
 #include "engine/scene/roster.h"
 
@@ -18,7 +20,7 @@ public:
     void SetBool(std::string_view parameter, bool value) { SetFloat(parameter, value); }
     bool GetBool(std::string_view parameter) const { return GetFloat(parameter) != 0; }
     void CopyParameters(const Animator& other);
-    const std::vector<std::string>& ParameterNames() const { return graph.parameters; }
+    std::span<float> Parameters() { return parameters; }  // all of them, in the graph's order
 
     // These start a state again from its beginning, whatever its conditions say.
     void Play(std::string_view state) { CrossFade(state, 0); }
