@@ -13,8 +13,13 @@ Framebuffer::Framebuffer(const Format& format) : format(format), surface{.size =
     glGenFramebuffers(1, &surface.framebuffer);
     glGenRenderbuffers(2, buffers);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    attach(buffers[0], GL_COLOR_ATTACHMENT0, format.alpha ? GL_RGBA8 : GL_RGB8);
-    attach(buffers[1], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    attach(buffers[0], GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+    if (format.samples > 0) {
+        attach(buffers[1], GL_COLOR_ATTACHMENT0, format.alpha ? GL_RGBA8 : GL_RGB8);
+    } else {
+        picture = std::make_unique<Texture>(format.size);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture->Bind(), 0);
+    }
 }
 
 Framebuffer::~Framebuffer() {

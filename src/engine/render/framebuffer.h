@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/frame.h"
+#include "engine/render/texture.h"
 
 namespace Quorvane {
 
@@ -22,11 +25,15 @@ public:
     // Merges the samples on the way. `target` is as large, has alpha exactly if this has, and is left bound.
     void CopyTo(const Surface& target) const;
 
+    // Only one without samples has a picture.
+    void BindPicture() const { picture->Bind(); }
+
     const Format format;
     Surface surface;
 
 private:
     unsigned buffers[2]{};
+    std::unique_ptr<Texture> picture;
 };
 
 // Makes `surface` the one that is drawn into, all of it.

@@ -59,13 +59,14 @@ void WorldRenderer::DrawIntoTexture(const Camera& camera) {
 
 void WorldRenderer::DrawToScreen(const Camera& main, const Surface& surface) {
     const bool smooth = Service<PictureSettings>().smoothEdges;
-    const Framebuffer* canvas = smooth ? &Canvas({surface.size, kSamples, HasAlpha(surface)}) : nullptr;
+    const Framebuffer* canvas =
+        smooth ? &Canvas({surface.size, onCpu ? 0 : kSamples, onCpu || HasAlpha(surface)}) : nullptr;
     const Surface& target = canvas ? canvas->surface : surface;
     DrawCamera(main, target);
     for (const Camera* camera : Camera::Running()) {
         if (!camera->target && camera->background == Background::Overlay) DrawCamera(*camera, target);
     }
-    if (canvas) canvas->CopyTo(surface);
+    if (canvas) onCpu ? edgeFilter.Apply(*canvas, surface) : canvas->CopyTo(surface);
 }
 
 const Framebuffer& WorldRenderer::Canvas(const Framebuffer::Format& format) {

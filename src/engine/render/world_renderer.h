@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "engine/render/framebuffer.h"
+#include "engine/render/edge_filter.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/sky_painter.h"
 #include "engine/render/sprite_painter.h"
@@ -38,6 +38,8 @@ private:
     SkyPainter sky;
     SpritePainter sprites;
     SpriteBatch batch;
+    EdgeFilter edgeFilter;
+    const bool onCpu = EdgeFilter::SuitsRenderer();
     std::vector<Seen> seen;           // near to far
     std::list<Framebuffer> canvases;  // the last used first
     unsigned textureFramebuffer = 0;
