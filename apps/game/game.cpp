@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/scene/app.h"
+#include "match/world/test_scene/destruction_scene.h"
 #include "profile/profile_services.h"
 
 namespace Quorvane::Vantrel {
@@ -8,6 +9,7 @@ namespace {
 
 void RegisterScenes(Scenes& scenes) {
     scenes.Register({"Menu", 0, [](Object& root) { BuildProfileServices(root); }});
+    scenes.Register({.name = "DestructionTest", .build = BuildDestructionTest});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/audio/mixer.h"
 #include "engine/platform/screen.h"
 #include "engine/render/texture.h"
 
@@ -46,6 +47,10 @@ bool Camera::TakeTurn() {
     if (Time().realTime < nextRedraw) return false;
     nextRedraw = Time().realTime + redrawInterval;
     return true;
+}
+
+void Camera::OnLateFrame() {
+    if (Main() == this) Service<Mixer>().listener = GetObject();
 }
 
 Vec2 Camera::HalfExtent() const {

@@ -19,7 +19,7 @@ enum class Background {
 // Draws the world from its object, to the screen or into a texture.
 class Camera final : public Listed<Camera> {
 public:
-    // The earliest running one that draws to the screen and is no overlay. Empty when there is none.
+    // The earliest running one that draws to the screen and is no overlay; it is also the ears. Empty when there is none.
     static Camera* Main();
 
     float fieldOfView = 55;      // vertical
@@ -47,6 +47,8 @@ public:
 
     // For the painter: true when it is time for a new picture, which is then taken as drawn.
     bool TakeTurn();
+
+    void OnLateFrame() override;
 
 private:
     // Half of what it sees: in metres when orthographic, otherwise for each metre of depth.

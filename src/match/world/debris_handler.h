@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+
+namespace Quorvane::Vantrel {
+
+// Lets its object's children fall when it is shown, and puts them back together when it is hidden.
+class DebrisHandler final : public Component {
+public:
+    static constexpr const char* kPoolTag = "Debris";
+
+    // A cube of chunks, 1 m across and centred on its object.
+    static Template Recipe();
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Child {
+        Handle<Object> object;
+        Vec3 initialPosition;
+        Quat initialRotation;
+        Handle<RigidBody> body;
+    };
+
+    std::vector<Child> children;
+};
+
+}  // namespace Quorvane::Vantrel
