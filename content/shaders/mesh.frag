@@ -12,8 +12,18 @@ uniform highp sampler2DShadow shadowMap;
 in vec3 shaded;
 in vec3 shadowPoint;
 
+// Pixels are shaded in blocks of two by two. Each reads the map a little to its own side, and the derivatives give all
+// of them the mean: four reads' softness for the price of one. Far away, where texels are small, a pixel keeps its own.
 float Sunlight() {
-    return textureLod(shadowMap, shadowPoint, 0.0);
+    vec2 side = vec2(ivec2(gl_FragCoord.xy) & 1) - 0.5;
+    float texel = 1.0 / float(textureSize(shadowMap, 0).x);
+    vec2 footprint = fwidth(shadowPoint.xy);
+    float near = clamp(1.5 - (footprint.x + footprint.y) / texel * 0.6, 0.0, 1.0);
+    vec2 aside = (side * 1.25 + vec2(side.y, -side.x) * 0.6) * texel * near;
+
+    float own = textureLod(shadowMap, shadowPoint + vec3(aside, 0.0), 0.0);
+    float row = own - dFdx(own) * side.x;
+    return clamp(mix(own, row - dFdy(row) * side.y, near), 0.0, 1.0);
 }
 #endif
 

@@ -58,6 +58,7 @@ void main() {
 #else
     gl_Position = toClip * vec4(point, 1.0);
     vec3 paint = colour.rgb * tint.rgb * mix(vec3(1.0), teamColour.rgb, glow.a);
+    paint *= 1.0 - 0.7 * min(length(_EmmisiveColor), 1.0);
     vec3 ambient = paint * mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + glow.rgb;
     vec3 direct = paint * sunColour * max(dot(facing, toSun), 0.0);
 #ifndef SCENERY

@@ -9,7 +9,10 @@ namespace Quorvane {
 namespace {
 
 constexpr float kHeadroom = 40;  // metres towards the sun in which things still cast
-constexpr float kMargin = 2;
+constexpr float kMargin = 3;
+constexpr int kSlack = 6;            // texels around a mover
+constexpr float kFar = 25;           // metres from the main camera
+constexpr int kFarInterval = 3;      // frames
 constexpr float kLargeScenery = 20;  // metres across, from which the large map is used
 
 bool Casts(const MeshRenderer& renderer) {
@@ -58,7 +61,7 @@ void ShadowMap::Update(const Lighting& light, MeshPainter& painter) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2, 4);
+    glPolygonOffset(2.5f, 4);
     changed.clear();
     if (std::exchange(sceneryPrint, print) != print) {
         Fit(light);
@@ -130,12 +133,23 @@ void ShadowMap::GatherMovers() {
     for (const MeshRenderer* renderer : MeshRenderer::Running()) {
         if (renderer->isScenery || !Casts(*renderer)) continue;
         const Bounds box = ReachOf(*renderer).Transformed(toTexels);
-        const bool inside = std::min(box.min.x, box.min.y) > 2 && std::max(box.max.x, box.max.y) < size - 2 &&
-                            box.max.z > 0 && box.min.z < 1;
-        if (inside) movers.push_back({renderer, PosePrint(*renderer), {Int2(box.min) - 1, Int2(box.max) + 2}});
+        const bool inside = std::min(box.min.x, box.min.y) > kSlack + 1 &&
+                            std::max(box.max.x, box.max.y) < size - kSlack - 1 && box.max.z > 0 && box.min.z < 1;
+        if (inside)
+            movers.push_back(
+                Settled({renderer, PosePrint(*renderer), {Int2(box.min) - kSlack, Int2(box.max) + kSlack}}));
     }
     MarkChanges(movers, drawnMovers);
     MarkChanges(drawnMovers, movers);
+}
+
+// Far away, a small change can wait a frame or two.
+ShadowMap::Caster ShadowMap::Settled(const Caster& mover) const {
+    const Camera* camera = Camera::Main();
+    if (!camera || Time().frame % kFarInterval == 0) return mover;
+    if (Distance(camera->GetObject().Position(), mover.renderer->GetObject().Position()) < kFar) return mover;
+    const auto drawn = std::ranges::find(drawnMovers, mover.renderer, &Caster::renderer);
+    return drawn != drawnMovers.end() && Length(Vec2(drawn->patch.min - mover.patch.min)) < kSlack - 1 ? *drawn : mover;
 }
 
 void ShadowMap::MarkChanges(const std::vector<Caster>& list, const std::vector<Caster>& other) {

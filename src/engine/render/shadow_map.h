@@ -39,6 +39,7 @@ private:
     void Allocate(int newSize);
     void DrawScenery(MeshPainter& painter);
     void GatherMovers();
+    Caster Settled(const Caster& mover) const;
     void MarkChanges(const std::vector<Caster>& list, const std::vector<Caster>& other);
     void RedrawChanges(MeshPainter& painter);
 

@@ -34,6 +34,11 @@ Lighting* LightingOf(const Camera& camera) {
 
 }  // namespace
 
+// The shaders share reads between neighbouring pixels, which takes exact derivatives.
+WorldRenderer::WorldRenderer() {
+    glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);
+}
+
 WorldRenderer::~WorldRenderer() {
     glDeleteFramebuffers(1, &textureFramebuffer);
 }

@@ -12,7 +12,7 @@ namespace Quorvane {
 // Draws what a device's cameras see: first into their textures, then to the surface, which it leaves bound.
 class WorldRenderer {
 public:
-    WorldRenderer() = default;
+    WorldRenderer();
     WorldRenderer(const WorldRenderer&) = delete;
     ~WorldRenderer();
 

@@ -22,7 +22,7 @@ protected:
 
     void Shatter(Object& prop) {
         const Vec3 foot = prop.Parent()->Position();
-        Named("Walker").SetPosition(foot + kUp * 0.5f - Normalized(Flattened(foot)) * 3.f);
+        Named("Walker").SetPosition(foot + kUp * 0.5f + Normalized(Flattened(foot)) * 3.f);
         for (int i = 0; i < 40; ++i, Step()) Named("View").LookAt(prop.Position());
         hands.Tap("Shatter");
     }

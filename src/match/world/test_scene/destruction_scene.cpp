@@ -50,7 +50,9 @@ void AddProps(const Map& map) {
         prop.tag = model.GetNode("Prop").extras["particle"].As<std::string>();
         prop.SetLocalPosition(kUp * size.y / 2.f);
         prop.Add<BoxCollider>(size);
-        AddModelPart(prop, path, "Mask").GetObject().SetLocalPosition(model.GetNode("Mask").pose.position - prop.LocalPosition());
+        AddModelPart(prop, path, "Mask")
+            .GetObject()
+            .SetLocalPosition(model.GetNode("Mask").pose.position - prop.LocalPosition());
     }
 }
 
@@ -60,7 +62,8 @@ BasicTestController& AddWalker(Object& root, const Map& map) {
     walker.layer = Layers::kCharacter;
     walker.SetPose(spawn.Position(), spawn.Rotation());
     map.Mark("KillZone").Add<EventOnTrigger>().OnTrigEnter.Connect(&walker, [&walker, &spawn] {
-        if (!Physics::CastRay({walker.Position() + kUp, -kUp}, 50, {.except = &walker})) walker.SetPosition(spawn.Position());
+        if (!Physics::CastRay({walker.Position() + kUp, -kUp}, 50, {.except = &walker}))
+            walker.SetPosition(spawn.Position());
     });
     return walker.Add<BasicTestController>(walker.Add<CharacterController>());
 }
@@ -73,14 +76,18 @@ LookAround& AddCameras(Object& root, Object& walker) {
     auto& view = root.AddChild("View").Add<VirtualCamera>();
     view.follow = walker.AddChild("Shoulder");
     view.follow->SetLocalPosition(kUp * 1.7f);
-    view.framing = {.distance = 4.5f, .offset = {0.95f, 0.15f, 0}, .heading = Heading::Own, .walls = LayerMask::Of(Layers::kGround)};
+    view.framing = {.distance = 4.5f,
+                    .offset = {0.95f, 0.15f, 0},
+                    .heading = Heading::Own,
+                    .walls = LayerMask::Of(Layers::kGround)};
     view.GetObject().SetRotation(walker.Rotation() * Euler(10, 0, 0));
     return view.GetObject().Add<LookAround>();
 }
 
 void Arm(WeaponSwap& swap, Animator& animator) {
     for (const Armament& armament : kArmaments) {
-        Object& weapon = AddModel(*animator.GetObject().Find("Socket_Weapon"), fmt::format("models/weapons/{}.glb", armament.model));
+        Object& weapon =
+            AddModel(*animator.GetObject().Find("Socket_Weapon"), fmt::format("models/weapons/{}.glb", armament.model));
         weapon.name = armament.name;
         swap.weapons.emplace_back(weapon);
     }
@@ -95,7 +102,8 @@ void Arm(WeaponSwap& swap, Animator& animator) {
 
 void Scatter(Object& prop, Object& debris) {
     const Vec3 foot = prop.Parent()->Position();
-    for (RigidBody* chunk : debris.GetAllInChildren<RigidBody>()) chunk->AddExplosionForce(Chance().Range(180.f, 320.f), foot, 8);
+    for (RigidBody* chunk : debris.GetAllInChildren<RigidBody>())
+        chunk->AddExplosionForce(Chance().Range(180.f, 320.f), foot, 8);
     Object& effect = CreateObject("Smash");
     effect.SetPosition(foot);
     effect.Add<ParticleSystem>(fmt::format("effects/smash_{}.json", ToLower(prop.tag)));
@@ -117,8 +125,9 @@ WeaponSwap& AddWeaponPicker(Object& screen) {
     const Placement round = Sized(kMatchTouchSize, kMatchTouchSize);
     UIButton& previous = AddIconButton(row, "Previous", "chevron_left", ButtonKind::Glass, round);
     auto& swap = row.Add<WeaponSwap>(AddText(row, "WeaponName", "", kHeadingText.Outlined()));
-    previous.onClick.Connect(&swap, &WeaponSwap::Previous);
-    AddIconButton(row, "Next", "chevron_right", ButtonKind::Glass, round).onClick.Connect(&swap, &WeaponSwap::Next);
+    previous.button->onClick.Connect(&swap, &WeaponSwap::Previous);
+    AddIconButton(row, "Next", "chevron_right", ButtonKind::Glass, round)
+        .button->onClick.Connect(&swap, &WeaponSwap::Next);
     return swap;
 }
 
@@ -129,19 +138,22 @@ void BuildDestructionTest(Object& root) {
     const Map& map = Map::Load(root, "jungle");
     AddProps(map);
     BasicTestController& walker = AddWalker(root, map);
-    auto& animator = AddModel(walker.GetObject(), "models/characters/altans.glb").Add<Animator>("data/animators/character.json");
+    auto& animator =
+        AddModel(walker.GetObject(), "models/characters/altans.glb").Add<Animator>("data/animators/character.json");
     DestroyOnButton& destroyer = AddDestroyer(root);
 
     Object& screen = AddScreen(root, "Controls", SortOrder::kHud);
     Object& lookArea = AddBox(screen, "LookArea");
-    lookArea.Add<Image>(kClear);
+    lookArea.Add<Image>(kClear).blocksPointer = true;
     AddPicture(screen, "Crosshair", IconPath("aim"), Sized(56, 56));
     Joystick& stick = AddJoystick(screen, "Stick", At(Anchor::kBottomLeft, {110, 90}, {300, 300}));
-    AddIconButton(screen, "Shatter", "fire", ButtonKind::Primary, At(Anchor::kBottomRight, {-130, 140}, {200, 200}), "Shatter")
-        .onClick.Connect(&destroyer, &DestroyOnButton::AimAndGetObject);
+    AddIconButton(screen, "Shatter", "fire", ButtonKind::Primary, At(Anchor::kBottomRight, {-130, 140}, {200, 200}),
+                  "Shatter")
+        .button->onClick.Connect(&destroyer, &DestroyOnButton::AimAndGetObject);
     WeaponSwap& swap = AddWeaponPicker(screen);
     Arm(swap, animator);
-    lookArea.Add<TestPilot>(TestPilot::Parts{stick, walker, animator, AddCameras(root, walker.GetObject()), swap, destroyer});
+    lookArea.Add<TestPilot>(
+        TestPilot::Parts{stick, walker, animator, AddCameras(root, walker.GetObject()), swap, destroyer});
 }
 
 }  // namespace Quorvane::Vantrel
