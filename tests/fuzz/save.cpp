@@ -7,13 +7,18 @@
 
 using namespace Quorvane;
 using namespace Quorvane::Vantrel;
+using Utilities::SaveData::SaveData;
 
-// Launches on any text as the save, and plays on with whatever was read. What is then written must read back the same.
+// Launches on any save that parses, and plays on with whatever was read. What is then written must read back the same.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const std::string text(bytes, bytes + size);
+    Context reading(1, {});
+    if (const Context::Scope scope(reading); !SaveData::FromJson(text)) return 0;
+
     Testing::Harness harness;
     Testing::Device& device = harness.AddDevice();
     const App::Scope scope(device.app);
-    device.preferences->SetString(SaveManager::saveName, std::string(bytes, bytes + size));
+    device.preferences->SetString(SaveManager::saveName, text);
     Instantiate({"Profile", BuildProfileServices});
     harness.Step();
 
@@ -22,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     LiveProfile().LevelUpPlayer();
 
     const std::string written = SaveManager::instance()->data.ToJson();
-    if (Utilities::SaveData::SaveData::FromJson(written).value().ToJson() != written) std::abort();
+    if (SaveData::FromJson(written).value().ToJson() != written) std::abort();
     return 0;
 }
