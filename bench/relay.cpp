@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -18,6 +19,9 @@ namespace {
 using namespace Relay;
 
 constexpr double kTick = 1.0 / kTicksPerSecond;
+// A thousand sockets are more work for this program than for the relay.
+constexpr int kThreads = 7;
+constexpr std::chrono::milliseconds kFrame{4};
 constexpr double kJoinSeconds = 60;
 constexpr double kDrainSeconds = 2;
 constexpr std::string_view kFiller = "the size of a pose.";
@@ -30,6 +34,12 @@ struct Tally {
     std::size_t callsSent = 0;
     std::size_t callsHeard = 0;
     std::vector<double> latencies;
+
+    void Add(const Tally& other) {
+        callsSent += other.callsSent;
+        callsHeard += other.callsHeard;
+        latencies.insert(latencies.end(), other.latencies.begin(), other.latencies.end());
+    }
 };
 
 // Speaks the protocol without a game behind it.
@@ -39,16 +49,16 @@ public:
 
     bool HasJoined() const { return static_cast<bool>(self); }
 
-    void Update(Tally& tally) {
+    void Update() {
         transport->Poll();
         while (const auto packet = link->Receive()) {
             Message message;
-            for (Reader reader(*packet); reader.Remaining() > 0 && ReadMessage(reader, message);) Hear(message, tally);
+            for (Reader reader(*packet); reader.Remaining() > 0 && ReadMessage(reader, message);) Hear(message);
         }
         if (link->GetState() != Link::State::Open) return;
         if (request) Greet();
         if (Now() >= pingAt) Ping();
-        if (Now() >= speakAt && speakAt < silentFrom) Speak(tally);
+        if (Now() >= speakAt && speakAt < silentFrom) Speak();
         if (outbox.Size() == 0) return;
         outbox.SendOver(*link);
         transport->Flush();
@@ -61,6 +71,8 @@ public:
         silentFrom = end;
     }
 
+    Tally tally;
+
 private:
     void Greet() {
         outbox.Post(Hello{});
@@ -72,7 +84,7 @@ private:
         outbox.Post(Relay::Ping{});
     }
 
-    void Speak(Tally& tally) {
+    void Speak() {
         speakAt += kTick;
         const std::string payload = Encode(std::bit_cast<std::uint64_t>(Now()), kFiller);
         const BehaviourId own{{self, 1}, 1};
@@ -80,7 +92,7 @@ private:
         tally.callsSent += self.id == 1;
     }
 
-    void Hear(const Message& message, Tally& tally) {
+    void Hear(const Message& message) {
         if (const auto* joined = std::get_if<Joined>(&message)) {
             self = joined->players.back().player;
             outbox.Post(SpawnObject{{self, 1}});
@@ -114,7 +126,7 @@ public:
             for (int seat = 0; seat < options.playersPerRoom; ++seat) players.emplace_back(relay, request);
         }
         const auto haveAllJoined = [this] { return std::ranges::all_of(players, &Player::HasJoined); };
-        for (const double deadline = Now() + kJoinSeconds; !haveAllJoined(); Update()) {
+        for (const double deadline = Now() + kJoinSeconds; !haveAllJoined(); Run(0.5)) {
             if (Now() > deadline) throw std::runtime_error("not all players could join");
         }
     }
@@ -126,19 +138,24 @@ public:
             const double offset = kTick * place++ / static_cast<double>(players.size());
             player.SpeakBetween(start + offset, start + seconds);
         }
-        while (Now() < start + seconds) Update();
+        Run(seconds);
     }
 
-    void Listen(double seconds) {
-        for (const double end = Now() + seconds; Now() < end;) Update();
+    void Run(double seconds) {
+        std::vector<std::jthread> threads;
+        for (int share = 0; share < kThreads; ++share)
+            threads.emplace_back(&Crowd::RunShare, this, share, Now() + seconds);
     }
 
     std::vector<Player> players;
-    Tally tally;
 
 private:
-    void Update() {
-        for (Player& player : players) player.Update(tally);
+    void RunShare(std::size_t share, double end) {
+        while (Now() < end) {
+            const auto nextFrame = std::chrono::steady_clock::now() + kFrame;
+            for (std::size_t i = share; i < players.size(); i += kThreads) players[i].Update();
+            std::this_thread::sleep_until(nextFrame);
+        }
     }
 };
 
@@ -174,9 +191,11 @@ void RunRelay(const RelayOptions& options) {
     const double cpuBefore = CpuSecondsOf(server.Id());
     crowd.Talk(options.seconds);
     const double cpu = (CpuSecondsOf(server.Id()) - cpuBefore) / options.seconds;
-    crowd.Listen(kDrainSeconds);
+    crowd.Run(kDrainSeconds);
 
-    auto& [callsSent, callsHeard, latencies] = crowd.tally;
+    Tally total;
+    for (const Player& player : crowd.players) total.Add(player.tally);
+    auto& [callsSent, callsHeard, latencies] = total;
     std::ranges::sort(latencies);
     fmt::print("players={} lost={} p99_ms={:.1f} cpu={:.2f} rss_mb={:.0f}\n", crowd.players.size(),
                callsSent * (options.playersPerRoom - 1) - callsHeard, 1000 * latencies.at(latencies.size() * 99 / 100),

@@ -17,6 +17,9 @@ struct Argument {
 };
 
 template <class T>
+struct Argument<const T&> : Argument<T> {};
+
+template <class T>
 struct Argument<T*> {
     using Packed = NetworkRef<T>;
     static Packed Pack(T* target) { return target; }

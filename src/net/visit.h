@@ -39,7 +39,7 @@ private:
     bool isOver = false;
 };
 
-// Follows a lobby's list of sessions.
+// Follows a lobby's list of sessions, which is empty once the connection is lost.
 class LobbyVisit final : public Visit {
 public:
     LobbyVisit(NetworkRunner& runner, std::string lobbyName, const AppSettings& settings);
@@ -48,6 +48,7 @@ public:
 
 private:
     void Handle(const Relay::Message& message) override;
+    void OnLost(ShutdownReason) override { runner.onSessionListUpdated.Emit(runner, {}); }
 };
 
 }  // namespace Quorvane

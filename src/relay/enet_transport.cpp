@@ -6,7 +6,6 @@
 #include <list>
 #include <queue>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "relay/messages.h"
@@ -109,16 +108,10 @@ public:
         return link;
     }
 
-    // A round reads a limited number of datagrams. The rounds are limited too, so that a flood cannot hold us here.
+    // The rounds are limited, so that a flood cannot hold us here.
     void Poll() override {
-        constexpr int kMaxRounds = 16;
-        constexpr enet_uint32 kBusyRound = 128;
-        host->totalReceivedPackets = kBusyRound;
-        for (int round = 0; round < kMaxRounds && std::exchange(host->totalReceivedPackets, 0) >= kBusyRound; ++round) {
-            ENetEvent event;
-            if (enet_host_service(host, &event, 0) > 0) Handle(event);
-            while (enet_host_check_events(host, &event) > 0) Handle(event);
-        }
+        constexpr int kMaxRounds = 64;
+        for (int round = 0; round < kMaxRounds && ServeRound(); ++round) continue;
     }
 
     void Flush() override { enet_host_flush(host); }
@@ -131,6 +124,16 @@ public:
 private:
     std::unique_ptr<EnetLink> Wrap(ENetPeer* peer) {
         return std::make_unique<EnetLink>(peer, peer ? &backlogs[peer->incomingPeerID] : nullptr);
+    }
+
+    // True when more may be waiting: ENet stops reading after 256 datagrams, and whenever a connection opens or ends.
+    bool ServeRound() {
+        ENetEvent event{};
+        host->totalReceivedPackets = 0;
+        if (enet_host_service(host, &event, 0) > 0) Handle(event);
+        const bool wasInterrupted = event.type == ENET_EVENT_TYPE_CONNECT || event.type == ENET_EVENT_TYPE_DISCONNECT;
+        while (enet_host_check_events(host, &event) > 0) Handle(event);
+        return wasInterrupted || host->totalReceivedPackets >= 256;
     }
 
     void Handle(const ENetEvent& event) {

@@ -17,7 +17,7 @@ bool Ledger::Record(const SetProperty& write) {
         if (old != entry->second.properties.end()) oldBytes = kNodeBytes + old->second.size();
     }
     if (!Resize(write.target.object, oldBytes, kNodeBytes + write.payload.size())) return false;
-    entries[write.target.object].properties[key] = std::string(write.payload);
+    entries[write.target.object].properties[key].assign(write.payload).shrink_to_fit();
     return true;
 }
 

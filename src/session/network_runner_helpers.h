@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/utility/misc.h"
 #include "net/network_runner.h"
 
 namespace Quorvane::Vantrel::NetworkRunnerHelpers {
@@ -13,6 +14,8 @@ std::optional<int> TryGetSceneRef(int sceneIndex);
 std::string GetConnectionToken();
 // Eight capitals and digits.
 std::string GetRandomRoomID();
+
+using QVN::Utilities::Misc::ResizeContainer;
 
 }  // namespace Quorvane::Vantrel::NetworkRunnerHelpers
 

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryRelay relay(harness);
     BarePeer peers[] = {{relay, "ROOM"}, {relay, "ROOM"}, BarePeer(relay)};
     BarePeer bystander(relay, "ROOM");
+    harness.Step();
 
     for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0 && harness.Elapsed() < 5; harness.Step()) {
         peers[input.ConsumeIntegralInRange(0, 2)].SendBytes(input.ConsumeRandomLengthString());

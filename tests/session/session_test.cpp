@@ -165,6 +165,10 @@ TEST_F(Sessions, EachRegionHasItsOwnSessionsAndTheBestIsTheQuickest) {
     ASSERT_EQ(Join(anywhere, "KYOTO"), "success");
     EXPECT_EQ(HandlerOf(anywhere).networkRunner->Session().playerCount, 2);
 
+    relay.Cut(neighbour);
+    Run(9);
+    EXPECT_THAT(Listing(neighbour), IsEmpty());
+
     american.With([] { Service<AppSettings>().relays.front().region = "eu"; });
     HandlerOf(american).networkSessionData.region = "kr";
     EXPECT_EQ(Join(american), "failed - No server serves this region.");
