@@ -1,24 +1,27 @@
-# Shared by ./play, ./check and .ci/run, which source it from the project's root.
+# Shared by the project's scripts. All but install_missing expect to run in its root.
 
-# install_packages play|check: installs those of tools/packages.txt that are missing.
-install_packages() {
-    local last='$' wanted installed missing
-    [[ $1 == play ]] && last='/^\[check\]/'
-    wanted=$(sed -n "1,${last}p" tools/packages.txt | grep '^[a-z]' | sort)
-
+# install_missing PACKAGE...
+install_missing() {
     if ! command -v apt-get >/dev/null; then
-        echo "This is not Debian. Vantrel needs your system's equivalents of:" $wanted
+        echo "This is not Debian. Vantrel needs your system's equivalents of: $*"
         return
     fi
+    local installed missing as_root=()
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
-    missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
+    missing=$(comm -23 <(printf '%s\n' "$@" | sort -u) <(echo "$installed"))
     [[ -n $missing ]] || return 0
 
-    local as_root=()
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing:" $missing
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+}
+
+# install_packages play|check: those of tools/packages.txt.
+install_packages() {
+    local last='$'
+    [[ $1 == play ]] && last='/^\[check\]/'
+    install_missing $(sed -n "1,${last}p" tools/packages.txt | grep '^[a-z]')
 }
 
 # build PRESET [TARGET...]

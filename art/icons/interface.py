@@ -1,6 +1,6 @@
 """The interface's white icons: round-capped lines of one weight on a 48-unit grid, which the game tints."""
 
-import math
+from svg import around, document
 
 
 def line(path):
@@ -23,17 +23,6 @@ def frame(x, y, width, height, radius=4):
     return f'<rect x="{x}" y="{y}" width="{width}" height="{height}" rx="{radius}"/>'
 
 
-def around(radii, repeats, offsets=None):
-    """A closed outline about the centre, whose corners lie at `radii` within each of `repeats` sectors."""
-    offsets = offsets or [index / len(radii) for index in range(len(radii))]
-    corners = []
-    for repeat in range(repeats):
-        for radius, offset in zip(radii, offsets):
-            angle = (repeat + offset) / repeats * math.tau
-            corners.append(f"{24 + radius * math.sin(angle):.1f} {24 - radius * math.cos(angle):.1f}")
-    return "M" + "L".join(corners) + "Z"
-
-
 ICONS = {
     "aim": ring(24, 24, 14) + line("M24 4v11M24 33v11M4 24h11M33 24h11") + dot(24, 24),
     "armour": line("M17 7q7 7 14 0l12 7-4 10-5-2v19H14V22l-5 2-4-10z"),
@@ -52,7 +41,7 @@ ICONS = {
     "crouch": line("M24 6v23M13 19l11 11 11-11M10 41h28"),
     "edit": line("M7 41l2-10L32 8q3-3 6 0l2 2q3 3 0 6L17 39zM28 12l8 8"),
     "eye": line("M4 24q8-14 20-14t20 14q-8 14-20 14T4 24z") + dot(24, 24, 6.5),
-    "fire": solid(around([20, 9.5, 15, 9.5], 4)),
+    "fire": solid(around(24, 24, [20, 9.5, 15, 9.5], 4)),
     "gauge": line("M10 38A19 19 0 1 1 38 38M24 27l8-10") + dot(24, 27, 4),
     "gift": line("M9 24v18h30V24M24 15v27M24 15c-3-12-14-10-11-3 1 3 6 3 11 3s10 0 11-3c3-7-8-9-11 3") + frame(6, 15, 36, 9, 2),
     "globe": ring(24, 24, 19) + line("M5 24h38M24 5q-17 19 0 38M24 5q17 19 0 38"),
@@ -73,12 +62,12 @@ ICONS = {
     "plus": line("M10 24h28M24 10v28"),
     "refresh": line("M40 19A17 17 0 1 0 39 32M41 7v12H29"),
     "send": line("M43 5 5 20l16 7 7 16zM43 5 21 27"),
-    "settings": line(around([14.5, 20, 20, 14.5], 6, [-0.3, -0.17, 0.17, 0.3])) + ring(24, 24, 5.5),
+    "settings": line(around(24, 24, [14.5, 20, 20, 14.5], 6, [-0.3, -0.17, 0.17, 0.3])) + ring(24, 24, 5.5),
     "shield": solid("M24 6l15 5v12q0 13-15 19Q9 36 9 23V11z"),
     "shop": line("M9 16h30l2 26H7zM17 22v-9c0-10 14-10 14 0v9"),
     "skull": line("M15 42v-7C-1 25 7 5 24 5s25 20 9 30v7zM24 42v-4") + dot(17, 23, 4.4) + dot(31, 23, 4.4),
     "sound": solid("M6 19h7l10-9v28l-10-9H6z") + line("M31 18q5 6 0 12M37 11q11 13 0 26"),
-    "star": solid(around([19, 9], 5)),
+    "star": solid(around(24, 24, [19, 9], 5)),
     "swords": line("M7 7l29 29M41 7 12 36M7 7h7M7 7v7M41 7h-7M41 7v7M29 38l9-9M19 38l-9-9M36 36l5 5M12 36l-5 5"),
     "team": ring(18, 15, 7.5) + line("M4 41q0-12 14-12t14 12M32 8c8 2 8 12 0 14M38 30q6 3 6 11"),
     "trash": line("M7 13h34M18 13V6h12v7M11 13l2 29h22l2-29M20 22v11M28 22v11"),
@@ -92,12 +81,11 @@ ICONS = {
 STICK_MARKS = line("M22 5l2-2 2 2M22 43l2 2 2-2M5 22l-2 2 2 2M43 22l2 2-2 2")
 
 
-def document(body, weight=4.4):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 48 48"><g fill="none" '
-            f'stroke="#fff" stroke-width="{weight}" stroke-linecap="round" stroke-linejoin="round">{body}</g></svg>')
+def white(body, weight=4.4):
+    return f'<g fill="none" stroke="#fff" stroke-width="{weight}">{body}</g>'
 
 
 def drawings():
     for name, body in ICONS.items():
-        yield f"icons/ui/{name}.svg", document(body)
-    yield "icons/ui/stick_marks.svg", document(STICK_MARKS, 0.9)
+        yield f"icons/ui/{name}.svg", document(48, 48, white(body))
+    yield "icons/ui/stick_marks.svg", document(48, 48, white(STICK_MARKS, 0.9))
