@@ -7,6 +7,7 @@ inline constexpr int kCharacter = 8;  // the walking capsules
 inline constexpr int kGround = 15;    // a map's floors and walls
 inline constexpr int kProp = 16;
 inline constexpr int kDebris = 17;
-inline constexpr int kHitBox = 20;  // characters' own
+inline constexpr int kProjectile = 18;  // meets only the ground, props and hit boxes
+inline constexpr int kHitBox = 20;      // characters' own
 
 }  // namespace Quorvane::Vantrel::Layers

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "catalog/items/item.h"
+#include "match/combat/weapons/ik_controls.h"
+#include "match/combat/weapons/weapon.h"
+
+namespace Quorvane::Utilities::Demo {
+class ThirdPersonController;
+}
+
+namespace Quorvane::Vantrel {
+class PlayableCharacter;
+}
+
+namespace Quorvane::Vantrel::Dredgeling {
+
+// A character's weapons and supplies. Its owner chooses the weapon, and every peer shows it.
+class NetworkPlayerWeaponManager final : public NetworkBehaviour {
+public:
+    void UpdateWeaponData(const WeaponData& newWeaponData);
+    // Between a melee weapon and its thrown twin.
+    void ToggleDaggerThrowMode(bool toggle) { Equip(toggle ? WeaponName::Ranged_Dagger : WeaponName::Dagger); }
+    void ToggleAxeThrowMode(bool toggle) { Equip(toggle ? WeaponName::Ranged_Axe : WeaponName::Axe); }
+    // Does nothing while nothing is equipped.
+    void AttackWithWeapon();
+
+    // Empty for `None`.
+    Weapon* FindWeapon(WeaponName name) const;
+
+    Rpc<WeaponName> RPC_EnableWeapon{this, From::Anyone, To::All, &NetworkPlayerWeaponManager::EnableWeapon};
+    Rpc<> RPCSyncWeaponPosition{this, From::Anyone, To::All, &NetworkPlayerWeaponManager::SyncWeaponPosition};
+
+    Networked<NetworkObject*> equippedWeapon{this};
+    Networked<Weapon*> currentWeapon{this};
+
+    const WeaponData* weaponData = nullptr;
+    std::vector<const WeaponData*> weaponsInventory;
+    std::vector<const BoosterItem*> consumableInventory;
+    // Set by the HUD while it aims.
+    bool canShowTrajectory = false;
+    bool canShowZiplineTrajectory = false;
+
+    std::vector<Weapon*> weapons;
+    PlayableCharacter* playableCharacter = nullptr;
+    Utilities::Demo::ThirdPersonController* thirdPersonController = nullptr;
+    IK_Controls* iK_Controls = nullptr;
+    Object* weaponHolder = nullptr;
+
+private:
+    void OnEnable() override;
+    void Equip(WeaponName name);
+    void EnableWeapon(WeaponName weaponName);
+    void PoseHandsFor(WeaponName weaponName);
+    void SyncWeaponPosition();
+
+    std::set<const Collider*> myDestructableColliders;
+};
+
+// Mounts every weapon of the arsenal, hidden. Their models go in `hand`; they strike and launch from under `aim`.
+NetworkPlayerWeaponManager& AddWeapons(Object& character, Object& hand, Object& aim);
+
+}  // namespace Quorvane::Vantrel::Dredgeling
+
+namespace Quorvane::Vantrel {
+using Dredgeling::NetworkPlayerWeaponManager;
+}
