@@ -15,7 +15,7 @@ _font = TTFont("/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold
 
 def fade(*colours):
     """A fill that runs through the colours from top to bottom."""
-    return "url(#g" + "_".join(colour[1:] for colour in colours) + ")"
+    return "url(#fade" + "_".join(colour[1:] for colour in colours) + ")"
 
 
 def shape(path, fill, outline=0, opacity=1, ink=INK):
@@ -64,13 +64,13 @@ def lettering(text, x, y, height, fill):
 
 
 def gradient(name):
-    colours = name[1:].split("_")
+    colours = name.removeprefix("fade").split("_")
     stops = "".join(f'<stop offset="{index / (len(colours) - 1):.2f}" stop-color="#{colour}"/>'
                     for index, colour in enumerate(colours))
     return f'<linearGradient id="{name}" x1="0%" y1="0%" x2="0%" y2="100%">{stops}</linearGradient>'
 
 
 def document(width, height, body):
-    gradients = "".join(map(gradient, sorted(set(re.findall(r"url\(#(\w+)\)", body)))))
+    gradients = "".join(map(gradient, sorted(set(re.findall(r"url\(#(fade\w+)\)", body)))))
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">'
             f'<defs>{gradients}</defs><g stroke-linecap="round" stroke-linejoin="round">{body}</g></svg>')

@@ -19,7 +19,8 @@ enum class Background {
 // Draws the world from its object, to the screen or into a texture.
 class Camera final : public Listed<Camera> {
 public:
-    // The earliest running one that draws to the screen and is no overlay; it is also the ears. Empty when there is none.
+    // The earliest running one that draws to the screen and is no overlay; it is also the ears. Empty when there is
+    // none.
     static Camera* Main();
 
     float fieldOfView = 55;      // vertical

@@ -7,7 +7,8 @@ namespace {
 
 using Reader = std::function<Vec2(const Input&)>;
 
-constexpr float kUnitsPerWheelStep = 120;
+// A notch of the wheel counts as much as a button held for this many frames.
+constexpr float kUnitsPerWheelStep = 10;
 
 constexpr std::pair<std::string_view, Key> kButtons[] = {
     {"keyboard/space", Key::Space},

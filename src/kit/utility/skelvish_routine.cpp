@@ -1,5 +1,7 @@
 #include "kit/utility/skelvish_routine.h"
 
+#include "engine/animation/animator.h"
+
 namespace Quorvane::Vantrel {
 namespace {
 
@@ -85,6 +87,13 @@ Routine SkelvishRoutine::WaitForScaledSeconds(float seconds) {
 
 Routine SkelvishRoutine::WaitForUnscaledSeconds(float seconds) {
     if (seconds > 0) co_await RealSeconds(seconds);
+}
+
+Routine SkelvishRoutine::WaitForAnimation(Handle<Animator> animator, const AnimationClip* clip) {
+    if (!clip || !animator || !animator->GetObject().IsShown()) co_return;
+    animator->Play(clip->name);
+    co_await EndOfFrame();
+    co_await WaitForScaledSeconds(clip->length);
 }
 
 }  // namespace Quorvane::Vantrel

@@ -4,6 +4,11 @@
 
 #include "engine/scene/singleton.h"
 
+namespace Quorvane {
+class Animator;
+struct AnimationClip;
+}  // namespace Quorvane
+
 namespace Quorvane::Vantrel {
 
 // Runs routines for callers that may be hidden or destroyed meanwhile. It lasts for the whole run.
@@ -46,6 +51,8 @@ public:
     static Routine WaitForScaledSeconds(float seconds);
     static Routine WaitForUnscaledSeconds(float seconds);
     static Routine QuickRealWait() { return WaitForUnscaledSeconds(0.1f); }
+    // Plays the state named like the clip. It ends at once without a clip, or when the animator is hidden.
+    static Routine WaitForAnimation(Handle<Animator> animator, const AnimationClip* clip);
 
 private:
     void OnWake() override { BecomeLastingInstance(); }

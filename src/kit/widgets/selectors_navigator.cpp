@@ -71,6 +71,11 @@ void SelectorsNavigator::OnEnable() {
     UpdateSelection();
 }
 
+// A selector's own start resets its look, after the first highlight was given.
+void SelectorsNavigator::OnStart() {
+    if (highlightedSelector) highlightedSelector->ShowEffect(SelectType::Highlight);
+}
+
 void SelectorsNavigator::OnDisable() {
     for (const SelectorData& data : allSelectorsData) {
         if (data.selector) data.selector->onPointerEnter.Disconnect(this);

@@ -35,6 +35,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnFrame() override;
 

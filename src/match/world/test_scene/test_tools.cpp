@@ -24,7 +24,8 @@ void BasicTestController::OnFrame() {
 
 void DestroyOnButton::AimAndGetObject() {
     const Camera* camera = Camera::Main();
-    const auto hit = camera ? Physics::CastRay(camera->ViewportRay(), Physics::kFarthest, {aimLayerMask}) : std::nullopt;
+    const auto hit =
+        camera ? Physics::CastRay(camera->ViewportRay(), Physics::kFarthest, {aimLayerMask}) : std::nullopt;
     if (hit) DestructObject(hit->collider->GetObject());
 }
 
@@ -46,7 +47,8 @@ void LookAround::OnFrame() {
     if (look == Vec2(0)) return;
     const Vec2 turn = Normalized(look) * sensitivity * Time().deltaTime;
     const Vec3 angles = EulerAngles(GetObject().Rotation());
-    GetObject().SetRotation(Euler(std::clamp(DeltaAngle(0, angles.x) - turn.y, -kSteepest, kSteepest), angles.y + turn.x, 0));
+    GetObject().SetRotation(
+        Euler(std::clamp(DeltaAngle(0, angles.x) - turn.y, -kSteepest, kSteepest), angles.y + turn.x, 0));
 }
 
 void WeaponSwap::Show(std::size_t index) {
