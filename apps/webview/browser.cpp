@@ -5,7 +5,7 @@ namespace {
 
 constexpr GdkRGBA kBlack{0, 0, 0, 1};
 
-// For what would open a window of the desktop's, outside the picture.
+// For menus and dialogs of the toolkit's own, which the player's input would not reach.
 gboolean Suppress() {
     return true;
 }
@@ -66,6 +66,7 @@ void Browser::Adopt(WebKitWebView* view) {
     g_signal_connect(view, "create", G_CALLBACK(OnCreate), this);
     g_signal_connect(view, "close", G_CALLBACK(OnClose), this);
     g_signal_connect(view, "context-menu", G_CALLBACK(Suppress), nullptr);
+    g_signal_connect(view, "script-dialog", G_CALLBACK(Suppress), nullptr);
     surface.Show(Front());
 }
 

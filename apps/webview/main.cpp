@@ -37,6 +37,7 @@ private:
             browser.emplace(
                 link, *surface,
                 WebViewOptions{message.Text(0), message.Text(1), message.Number(2) != 0, message.Number(3) != 0});
+            input.emplace(*browser);
         }
         if (!browser) return;
 
@@ -44,15 +45,16 @@ private:
         if (name == "load") browser->Load(message.Text(0), message.Text(1));
         if (name == "size") browser->Resize(Int2(pair), message.Number(2));
         if (name == "taken") surface->PictureTaken();
-        if (name == "tap") Tap(browser->Front(), pair);
-        if (name == "scroll") Scroll(browser->Front(), pair, message.Number(2));
-        if (name == "type") Type(browser->Front(), message.Text(0));
-        if (name == "press") Press(browser->Front(), message.Text(0), message.Number(1) != 0, message.Number(2) != 0);
+        if (name == "tap") input->Tap(pair);
+        if (name == "scroll") input->Scroll(pair, message.Number(2));
+        if (name == "type") input->Type(message.Text(0));
+        if (name == "press") input->Press(message.Text(0), message.Number(1) != 0, message.Number(2) != 0);
     }
 
     WebViewLink link{WebViewLink::kHelperSocket, WebViewLink::kHelperMemory};
     std::optional<Surface> surface;
     std::optional<Browser> browser;
+    std::optional<PageInput> input;
 };
 
 // Without these the toolkit waits on desktop services that a page in a game has no use for.

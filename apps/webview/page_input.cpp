@@ -1,13 +1,11 @@
 #include "webview/page_input.h"
 
-#include <memory>
-
 #include "base/text.h"
 
 namespace Quorvane {
 namespace {
 
-using Event = std::unique_ptr<GdkEvent, void (*)(GdkEvent*)>;
+using Event = PageInput::Event;
 
 Event NewEvent(GtkWidget* page, GdkEventType type) {
     Event event(gdk_event_new(type), gdk_event_free);
@@ -39,44 +37,67 @@ guint16 KeyCode(GtkWidget* page, guint keyValue) {
     return count > 0 ? static_cast<guint16>(keys[0].keycode) : 0;
 }
 
-void Strike(GtkWidget* page, guint keyValue, guint modifiers) {
-    for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-        const Event event = NewEvent(page, type);
-        event->key.time = Now();
-        event->key.keyval = keyValue;
-        event->key.hardware_keycode = KeyCode(page, keyValue);
-        event->key.state = modifiers;
-        gtk_widget_event(page, event.get());
-    }
-}
-
 }  // namespace
 
-void Tap(GtkWidget* page, Vec2 position) {
+void PageInput::Tap(Vec2 position) {
     for (const GdkEventType type : {GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
-        const Event event = NewEvent(page, type);
+        Event event = NewEvent(browser.Front(), type);
         Place(event->button, position);
         event->button.button = GDK_BUTTON_PRIMARY;
-        gtk_widget_event(page, event.get());
+        Enqueue(std::move(event));
     }
 }
 
-void Scroll(GtkWidget* page, Vec2 position, float pixelsDown) {
+// Not queued, so that the page keeps up with the finger.
+void PageInput::Scroll(Vec2 position, float pixelsDown) {
     // The engine scrolls by this much for each step of a wheel.
-    const double pixelsPerStep = std::pow(gtk_widget_get_allocated_height(page), 2.0 / 3);
-    const Event event = NewEvent(page, GDK_SCROLL);
+    const double pixelsPerStep = std::pow(gtk_widget_get_allocated_height(browser.Front()), 2.0 / 3);
+    const Event event = NewEvent(browser.Front(), GDK_SCROLL);
     Place(event->scroll, position);
     event->scroll.direction = GDK_SCROLL_SMOOTH;
     event->scroll.delta_y = pixelsDown / pixelsPerStep;
-    gtk_widget_event(page, event.get());
+    gtk_widget_event(browser.Front(), event.get());
 }
 
-void Type(GtkWidget* page, std::string_view text) {
-    while (!text.empty()) Strike(page, gdk_unicode_to_keyval(PopCharacter(text)), 0);
+void PageInput::Type(std::string_view text) {
+    while (!text.empty()) Strike(gdk_unicode_to_keyval(PopCharacter(text)), 0);
 }
 
-void Press(GtkWidget* page, const std::string& key, bool shift, bool control) {
-    Strike(page, gdk_keyval_from_name(key.c_str()), (shift ? GDK_SHIFT_MASK : 0) | (control ? GDK_CONTROL_MASK : 0));
+void PageInput::Press(const std::string& key, bool shift, bool control) {
+    Strike(gdk_keyval_from_name(key.c_str()), (shift ? GDK_SHIFT_MASK : 0) | (control ? GDK_CONTROL_MASK : 0));
+}
+
+void PageInput::Strike(guint keyValue, guint modifiers) {
+    for (const GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+        Event event = NewEvent(browser.Front(), type);
+        event->key.time = Now();
+        event->key.keyval = keyValue;
+        event->key.hardware_keycode = KeyCode(browser.Front(), keyValue);
+        event->key.state = modifiers;
+        Enqueue(std::move(event));
+    }
+}
+
+void PageInput::Enqueue(Event event) {
+    waiting.push_back(std::move(event));
+    if (!busy) DeliverNext();
+}
+
+// The engine queues keys and clicks apart, so on a busy machine a tap on a button would overtake what was typed before
+// it. Each event is therefore followed by a question, whose answer shows that the page has had it.
+void PageInput::DeliverNext() {
+    const GdkWindow* inSight = gtk_widget_get_window(browser.Front());
+    while (!waiting.empty() && waiting.front()->any.window != inSight) waiting.pop_front();
+    busy = !waiting.empty();
+    if (!busy) return;
+    gtk_widget_event(browser.Front(), waiting.front().get());
+    waiting.pop_front();
+    webkit_web_view_can_execute_editing_command(WEBKIT_WEB_VIEW(browser.Front()), WEBKIT_EDITING_COMMAND_SELECT_ALL,
+                                                nullptr, OnHandled, this);
+}
+
+void PageInput::OnHandled(GObject*, GAsyncResult*, gpointer self) {
+    static_cast<PageInput*>(self)->DeliverNext();
 }
 
 }  // namespace Quorvane

@@ -31,6 +31,8 @@ private:
             onMessage.Emit(Message(response.status ? response.body : R"({"error":"The server cannot be reached."})"));
         } else if (page.player == Player::Rejects) {
             onMessage.Emit(Message(R"({"error":"User rejected the request"})"));
+        } else if (page.player == Player::SeesItCrash) {
+            onLoadError.Emit(kBrowserStopped, "The web view has stopped");
         } else {
             CloseFrame();
         }

@@ -12,6 +12,7 @@ public:
         Approves,  // and gives up with the sandbox's words when it refuses
         Rejects,
         ClosesThePage,
+        SeesItCrash,
         Waits,
     };
 

@@ -74,6 +74,8 @@ void WebViewFrame::Show() {
 void WebViewFrame::Close() {
     if (std::exchange(closing, true)) return;
     if (!IsShown()) return GetObject().Destroy();
+    sheet->Parent()->Add<CanvasGroup>().blocksPointer = false;
+    sheet->GetInChildren<WebPane>()->SetEnabled(false);
     SlideTo(0);
     Tweens::DelayedCall(
         *this, kSlideSeconds, [this] { GetObject().Destroy(); }, Tweens::TimeBase::Real);
@@ -84,7 +86,7 @@ void WebViewFrame::RequestClose() {
     Close();
 }
 
-// The canvas itself stops pointers, so that nothing beneath can be pressed while the sheet is on its way.
+// The canvas itself stops pointers, so that nothing beneath can be pressed while the sheet comes in.
 void WebViewFrame::Build(Object& canvas) {
     canvas.Add<Canvas>(kSortOrder);
     canvas.Add<Image>(kClear).blocksPointer = true;
