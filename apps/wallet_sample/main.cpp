@@ -1,3 +1,4 @@
+#include "backend/backend_records.h"
 #include "engine/platform/command_line.h"
 #include "wallet/wallet_options.h"
 #include "wallet_sample/application.h"
@@ -5,14 +6,12 @@
 using namespace Quorvane;
 
 int main(int argc, char** argv) {
-    std::string serverUrl = "http://127.0.0.1:8470";
     WalletOptions wallet;
     CommandLine commandLine("vantrel-wallet-sample", "Tallowgrin Wallet", "Shows how the cloud-wallet bridge is used.");
-    commandLine.AddOption("--server", serverUrl, "URL", "The vantrel-server whose sandbox wallet is used");
     wallet.AddTo(commandLine);
 
     return commandLine.Run(argc, argv, [&](Host&) {
-        wallet.Apply(serverUrl);
+        wallet.Apply(Vantrel::BackendSettings().url);
         Samples::TallowgrinWallet::Scripts::Application::Install();
     });
 }

@@ -7,12 +7,15 @@ namespace {
 
 using Event = PageInput::Event;
 
+bool IsKey(GdkEventType type) {
+    return type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE;
+}
+
 Event NewEvent(GtkWidget* page, GdkEventType type) {
     Event event(gdk_event_new(type), gdk_event_free);
     event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(page)));
     GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(page));
-    const bool isKey = type == GDK_KEY_PRESS || type == GDK_KEY_RELEASE;
-    GdkDevice* device = isKey ? gdk_seat_get_keyboard(seat) : gdk_seat_get_pointer(seat);
+    GdkDevice* device = IsKey(type) ? gdk_seat_get_keyboard(seat) : gdk_seat_get_pointer(seat);
     gdk_event_set_device(event.get(), device);
     gdk_event_set_source_device(event.get(), device);
     return event;
@@ -90,7 +93,9 @@ void PageInput::DeliverNext() {
     while (!waiting.empty() && waiting.front()->any.window != inSight) waiting.pop_front();
     busy = !waiting.empty();
     if (!busy) return;
-    gtk_widget_event(browser.Front(), waiting.front().get());
+    // By way of the window, keys also reach the engine's own login prompt.
+    GdkEvent* event = waiting.front().get();
+    gtk_widget_event(IsKey(event->type) ? gtk_widget_get_toplevel(browser.Front()) : browser.Front(), event);
     waiting.pop_front();
     webkit_web_view_can_execute_editing_command(WEBKIT_WEB_VIEW(browser.Front()), WEBKIT_EDITING_COMMAND_SELECT_ALL,
                                                 nullptr, OnHandled, this);

@@ -49,6 +49,7 @@ function ask({title, summary = "", button, signer = "", request}) {
   element("summary").textContent = summary;
   element("approve").textContent = button;
   element("account").value = signer.replace(/\.wam$/, "");
+  if (signer) element("passphrase").placeholder = "Signs this transfer";
   element("account").readOnly = Boolean(signer);
   element("reject").onclick = () => answer({error: "User rejected the request"});
   document.forms[0].onsubmit = (event) => {

@@ -22,7 +22,9 @@ std::uint16_t ParsePort(std::string_view text) {
 }  // namespace
 
 void WalletOptions::AddTo(CommandLine& commandLine) {
-    commandLine.AddOption("--assets-url", assetsUrl, "URL", "The NFT indexer (default: the server's sandbox)");
+    commandLine.AddOption("--sandbox-url", sandboxUrl, "URL",
+                          "The vantrel-server with the sandbox wallet (default: the account service)");
+    commandLine.AddOption("--assets-url", assetsUrl, "URL", "The NFT indexer (default: the sandbox)");
     commandLine.AddOption("--ipfs-url", ipfsUrl, "URL", "The picture gateway, up to /ipfs/ (default: the sandbox)");
     commandLine.AddOption("--explorer-url", explorerUrl, "URL",
                           "Comes before a transaction's ID (default: the sandbox)");
@@ -33,7 +35,7 @@ void WalletOptions::AddTo(CommandLine& commandLine) {
 void WalletOptions::Apply(const std::string& serverUrl) const {
     WalletSettings& settings = Service<WalletSettings>();
     const std::uint32_t port = pagePort.empty() ? settings.pagePort : ParsePort(pagePort);
-    settings = WalletSettings::ForSandbox(serverUrl);
+    settings = WalletSettings::ForSandbox(sandboxUrl.empty() ? serverUrl : sandboxUrl);
     settings.pagePort = port;
     if (!assetsUrl.empty()) settings.assetsUrl = AsFolder(assetsUrl);
     if (!ipfsUrl.empty()) settings.ipfsUrl = AsFolder(ipfsUrl);

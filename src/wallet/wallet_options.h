@@ -12,6 +12,7 @@ struct WalletOptions {
     // Sets the current device's `WalletSettings`. Throws, in one plain line, for a value that cannot be used.
     void Apply(const std::string& serverUrl) const;
 
+    std::string sandboxUrl;  // of its server
     std::string assetsUrl;
     std::string ipfsUrl;
     std::string explorerUrl;

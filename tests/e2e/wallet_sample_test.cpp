@@ -2,6 +2,7 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/layout/box.h"
 #include "support/desktop.h"
+#include "support/server_process.h"
 #include "support/wallet_sample_fixture.h"
 
 namespace Quorvane::Testing {
@@ -42,7 +43,6 @@ protected:
     RealWalletSample() {
         Service<Screen>().size = kSize;
         page.player = Player::Waits;
-        if (!server.WaitForOutput("ready", Desktop::kPatienceSeconds)) throw std::runtime_error(server.Output());
     }
 
     void Require(bool held, std::string_view what) {
@@ -118,11 +118,9 @@ protected:
     }
 
     std::size_t logRead = 0;
-    TempFolder folder;
     Desktop desktop{kSize};
-    const std::string port = std::to_string(FreePort());
-    Process server{{"vantrel-server", "--data", folder / "server", "--http-port", port, "--relay-port", port}};
-    Process sample{{"vantrel-wallet-sample", "--verbose", "--server=http://127.0.0.1:" + port, "--wallet-port=0",
+    ServerProcess server;
+    Process sample{{"vantrel-wallet-sample", "--verbose", "--sandbox-url=" + server.Url(), "--wallet-port=0",
                     desktop.SizeOption()},
                    desktop.Environment()};
 };

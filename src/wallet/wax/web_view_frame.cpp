@@ -1,5 +1,6 @@
 #include "wallet/wax/web_view_frame.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/app.h"
 #include "engine/scene/tweens.h"
 #include "engine/ui/canvas.h"
@@ -54,7 +55,9 @@ Button& AddToolbar(Object& parent) {
     Object& close = AddBox(toolbar, "Close", At(Anchor::kRight, {-24, 0}, {220, 96}));
     close.Add<Image>(Color::Hex(0x3A3A58), 24).blocksPointer = true;
     AddCaption(close, "Close").size = 40;
-    return close.Add<Button>();
+    Button& button = close.Add<Button>();
+    button.onUsed.Connect(&close.Add<AudioSource>("ui/click"), &AudioSource::Play);
+    return button;
 }
 
 }  // namespace
@@ -68,6 +71,7 @@ void WebViewFrame::Show() {
     Service<Input>().onKey.Connect(this, [this](const KeyInput& event) {
         if (event.down && (event.key == Key::Escape || event.key == Key::PadEast)) RequestClose();
     });
+    GetObject().Add<AudioSource>("ui/whoosh").Play();
     SlideTo(1);
 }
 
