@@ -5,7 +5,7 @@ namespace {
 
 constexpr GdkRGBA kBlack{0, 0, 0, 1};
 
-// For menus and dialogs of the toolkit's own, which the player's input would not reach.
+// For the toolkit's menus, which open outside the picture, and for dialogs, which would halt the page and its input.
 gboolean Suppress() {
     return true;
 }

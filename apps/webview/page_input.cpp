@@ -40,6 +40,27 @@ guint16 KeyCode(GtkWidget* page, guint keyValue) {
     return count > 0 ? static_cast<guint16>(keys[0].keycode) : 0;
 }
 
+// The engine's login prompt is made of the toolkit's own widgets, which ignore events that are sent to the page.
+void TapWidgets(GtkWidget* widget, gpointer position) {
+    const Int2 point(*static_cast<Vec2*>(position));
+    Int2 local(-1);
+    gtk_widget_translate_coordinates(gtk_widget_get_toplevel(widget), widget, point.x, point.y, &local.x, &local.y);
+    const Int2 size(gtk_widget_get_allocated_width(widget), gtk_widget_get_allocated_height(widget));
+    if (local != glm::clamp(local, Int2(0), size)) return;
+
+    if (GTK_IS_BUTTON(widget)) gtk_widget_activate(widget);
+    if (GTK_IS_ENTRY(widget)) gtk_widget_grab_focus(widget);
+    if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), TapWidgets, position);
+}
+
+// By way of the window, keys reach that prompt too.
+void Deliver(GtkWidget* page, GdkEvent* event) {
+    gtk_widget_event(IsKey(event->type) ? gtk_widget_get_toplevel(page) : page, event);
+    if (event->type != GDK_BUTTON_RELEASE) return;
+    Vec2 position(event->button.x, event->button.y);
+    TapWidgets(page, &position);
+}
+
 }  // namespace
 
 void PageInput::Tap(Vec2 position) {
@@ -93,9 +114,7 @@ void PageInput::DeliverNext() {
     while (!waiting.empty() && waiting.front()->any.window != inSight) waiting.pop_front();
     busy = !waiting.empty();
     if (!busy) return;
-    // By way of the window, keys also reach the engine's own login prompt.
-    GdkEvent* event = waiting.front().get();
-    gtk_widget_event(IsKey(event->type) ? gtk_widget_get_toplevel(browser.Front()) : browser.Front(), event);
+    Deliver(browser.Front(), waiting.front().get());
     waiting.pop_front();
     webkit_web_view_can_execute_editing_command(WEBKIT_WEB_VIEW(browser.Front()), WEBKIT_EDITING_COMMAND_SELECT_ALL,
                                                 nullptr, OnHandled, this);

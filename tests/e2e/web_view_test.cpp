@@ -105,7 +105,7 @@ TEST_F(RealWebView, AWindowThatAScriptOpensCoversThePageUntilItCloses) {
     EXPECT_TRUE(Shows(kRed));
 }
 
-TEST_F(RealWebView, AnHttpLoginPromptTakesTheKeyboard) {
+TEST_F(RealWebView, AnHttpLoginPromptTakesKeysAndTaps) {
     AddPage("/", R"html(<html style="background: #f00; height: 100%" onclick="location = '/private'">)html");
     router.Add("GET", "/private", [](const WebRequest& request) {
         if (request.headers.Get("authorization") == "Basic " + Base64Encode("me:secret")) {
@@ -116,11 +116,13 @@ TEST_F(RealWebView, AnHttpLoginPromptTakesTheKeyboard) {
     Load("/");
     ASSERT_TRUE(Shows(kRed));
     view->Tap({200, 200});
-    ASSERT_TRUE(Await([&] { return picture.At(200, 290) != kRed; }));
+    ASSERT_TRUE(Await([&] { return picture.At(200, 150).g > 128; }));
     view->Type("me");
     view->Press("Tab", false, false);
     view->Type("secret");
-    view->Press("Return", false, false);
+    int promptBottom = 299;
+    while (promptBottom > 0 && picture.At(260, promptBottom).g < 128) --promptBottom;
+    view->Tap({260, promptBottom - 15});
     EXPECT_EQ(NextHeard(), "app:welcome");
 }
 

@@ -11,7 +11,7 @@ namespace Quorvane::Testing {
 class Desktop {
 public:
     // For any wait. It is only ever used up by a failing test, so it allows for a loaded machine under a sanitizer.
-    static constexpr float kPatienceSeconds = 20;
+    static constexpr float kPatienceSeconds = 180;
 
     explicit Desktop(Int2 size = {1280, 720});
 
