@@ -1,4 +1,6 @@
+#include "engine/content/content.h"
 #include "engine/platform/command_line.h"
+#include "engine/ui/paint/picture.h"
 #include "game/game.h"
 #include "relay/enet_transport.h"
 
@@ -15,7 +17,8 @@ int main(int argc, char** argv) {
     options.relay.AddTo(commandLine);
     options.wallet.AddTo(commandLine);
 
-    return commandLine.Run(argc, argv, [&](Host&) {
+    return commandLine.Run(argc, argv, [&](Host& host) {
+        host.GetWindow().SetIcon(LoadAsset<Picture>("pictures/app_icon.svg").Render({128, 128}));
         App::Current().services.Provide<Relay::Transport>(Relay::OpenUdpClient());
         InstallGame(options);
     });
