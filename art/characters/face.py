@@ -14,6 +14,7 @@ def oval(x, y, half_width, half_height=None, sides=8):
 
 
 class Face:
+
     def __init__(self, head):
         self.tree = head.tree()
 

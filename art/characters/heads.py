@@ -12,7 +12,8 @@ IVORY = "#FFF1D0"
 
 def _muzzled(head, colour, height):
     """Paler round the mouth, below `height`."""
-    return head.tint(colour, ease(head.points[..., Y], height + 0.04, height - 0.06) * ease(head.points[..., Z], -0.02, 0.14))
+    return head.tint(colour,
+                     ease(head.points[..., Y], height + 0.04, height - 0.06) * ease(head.points[..., Z], -0.02, 0.14))
 
 
 def altans(race):
@@ -25,23 +26,30 @@ def altans(race):
                 for y, rise in ((0.1, -0.04), (0.19, 0.06)))
     return join([
         _muzzled(head.paint(race.skin), race.pale, 0.2),
-        face.eyes([(0.06, 0.225), (0.11, 0.205), (0.165, 0.215), (0.195, 0.26), (0.19, 0.325), (0.13, 0.32), (0.07, 0.29)], "#19B5C9"),
+        face.eyes([(0.06, 0.225), (0.11, 0.205), (0.165, 0.215), (0.195, 0.26), (0.19, 0.325), (0.13, 0.32),
+                   (0.07, 0.29)], "#19B5C9"),
         face.ridge([(0.045, 0.305), (0.13, 0.345), (0.215, 0.365)], [0.02, 0.03, 0.006]).paint("#B5441C").paired(),
-        beak.fade("#59405A", "#2C2338", Z), jaw.paint("#2C2338"), ruff.fade(race.pale, "#F2701F", X).paired(),
+        beak.fade("#59405A", "#2C2338", Z),
+        jaw.paint("#2C2338"),
+        ruff.fade(race.pale, "#F2701F", X).paired(),
     ])
 
 
 def altans_crest(race):
+
     def plume(pitch, length):
-        outline = [(-0.05, 0.14), (0.05, 0.14), (0.1, length * 0.58), (0.05, length * 0.85), (-0.1, length), (-0.085, length * 0.6)]
+        outline = [(-0.05, 0.14), (0.05, 0.14), (0.1, length * 0.58), (0.05, length * 0.85), (-0.1, length),
+                   (-0.085, length * 0.6)]
         blade = plate(outline, 0.1, 0.04)
         height = blade.points[..., Y] / length
-        return blade.paint(mix(mix(race.skin, "#F2571F", ease(height, 0.3, 0.6)), "#FFE066", ease(height, 0.7, 1))).turn(y=-90).turn(x=pitch)
+        return blade.paint(mix(mix(race.skin, "#F2571F", ease(height, 0.3, 0.6)), "#FFE066",
+                               ease(height, 0.7, 1))).turn(y=-90).turn(x=pitch)
 
     def side_plume(pitch, length):
         return plume(pitch, length).turn(z=-26).paired()
 
-    return (join(plume(pitch, length) for pitch, length in ((22, 0.52), (-4, 0.7), (-32, 0.66), (-62, 0.56), (-92, 0.46)))
+    return (join(plume(pitch, length)
+                 for pitch, length in ((22, 0.52), (-4, 0.7), (-32, 0.66), (-62, 0.56), (-92, 0.46)))
             + side_plume(-24, 0.52)).at(y=0.25)
 
 
@@ -53,8 +61,10 @@ def elgem(race):
     eye = [(0.07, 0.24), (0.11, 0.213), (0.17, 0.224), (0.195, 0.29), (0.075, 0.278)]
     return join([
         _muzzled(head.paint(race.skin), race.pale, 0.1).mottled(0.12, 0.15),
-        face.patch(socket, 0.01).paint("#0B3340").paired(), face.patch(eye, 0.02).glow(race.glow).paired(),
-        face.ridge([(0.02, 0.305), (0.13, 0.335), (0.245, 0.35)], [0.036, 0.046, 0.03]).flat().paint("#0E6E7A").paired(),
+        face.patch(socket, 0.01).paint("#0B3340").paired(),
+        face.patch(eye, 0.02).glow(race.glow).paired(),
+        face.ridge([(0.02, 0.305), (0.13, 0.335), (0.245, 0.35)], [0.036, 0.046, 0.03]).flat().paint("#0E6E7A")
+            .paired(),
         face.ridge([(0, 0.3), (0, 0.2), (0, 0.155)], [0.025, 0.05, 0.036], 0).flat().paint(race.skin),
         face.band([(-0.085, 0.088), (-0.04, 0.07), (0.04, 0.07), (0.085, 0.088)],
                   [(-0.09, 0.098), (-0.04, 0.09), (0.04, 0.09), (0.09, 0.098)], 0.008).paint("#0B3340"),
@@ -82,12 +92,16 @@ def khaured(race):
     mouth = [(-0.16, 0.115), (-0.08, 0.085), (0, 0.08), (0.08, 0.085), (0.16, 0.115)]
     return join([
         _muzzled(head.paint(race.skin), race.pale, 0.08),
-        face.eyes([(0.055, 0.24), (0.1, 0.215), (0.16, 0.222), (0.19, 0.26), (0.19, 0.315), (0.12, 0.3)], "#D9480F", "#FFE14D", 0.026),
-        face.ridge([(0.03, 0.275), (0.12, 0.325), (0.225, 0.355)], [0.026, 0.04, 0.022], 0.02).paint("#4A1220").paired(),
+        face.eyes([(0.055, 0.24), (0.1, 0.215), (0.16, 0.222), (0.19, 0.26), (0.19, 0.315), (0.12, 0.3)], "#D9480F",
+                  "#FFE14D", 0.026),
+        face.ridge([(0.03, 0.275), (0.12, 0.325), (0.225, 0.355)], [0.026, 0.04, 0.022],
+                   0.02).paint("#4A1220").paired(),
         ball(0.05, 6, 3).scale(1.35, 0.8, 1).paint("#A01E32").at(0, 0.19, 0.275),
-        face.band([(x, y - 0.045 + abs(x) * 0.2) for x, y in mouth], [(x, y + 0.014) for x, y in mouth], 0.008).paint(INK),
+        face.band([(x, y - 0.045 + abs(x) * 0.2) for x, y in mouth], [(x, y + 0.014) for x, y in mouth],
+                  0.008).paint(INK),
         face.band([(x * 0.6, 0.066) for x, _ in mouth], [(x * 0.6, 0.09) for x, _ in mouth], 0.015).paint(WHITE),
-        tube([(0.125, 0.06, 0.265), (0.145, 0.12, 0.305), (0.15, 0.2, 0.3)], [0.034, 0.028, 0], 5).paint(IVORY).paired(),
+        tube([(0.125, 0.06, 0.265), (0.145, 0.12, 0.305), (0.15, 0.2, 0.3)], [0.034, 0.028, 0],
+             5).paint(IVORY).paired(),
         tube([(0.24, 0.2, 0), (0.33, 0.22, -0.04), (0.42, 0.28, -0.1)], [0.06, 0.055, 0], 4).paint(race.skin).paired(),
         join(cone(0.095, 0.2, 4).scale(0.7, 1, 1.2).paint("#4A1220").at(y=0.2).turn(x=pitch).at(y=0.25)
              for pitch in (12, -20, -52, -84, -116)),
@@ -95,7 +109,8 @@ def khaured(race):
 
 
 def khaured_crest(race):
-    path = rounded([(0.14, 0.36, 0.08), (0.33, 0.45, 0.09), (0.43, 0.58, -0.08), (0.4, 0.64, -0.28), (0.35, 0.84, -0.36)])
+    path = rounded([(0.14, 0.36, 0.08), (0.33, 0.45, 0.09), (0.43, 0.58, -0.08), (0.4, 0.64, -0.28),
+                    (0.35, 0.84, -0.36)])
     bands = ["#4A1220", "#D9B98A", IVORY, "#E8CFA4", IVORY, IVORY, "#FFFFFF"]
     return tube(path, [0.1, 0.092, 0.072, 0.048, 0], 7, bands=bands, caps=(False, False)).paired()
 
@@ -115,7 +130,8 @@ def lopati(race):
         face.band([(x, y - 0.045 + abs(x) * 0.55) for x, y in smile], smile, 0.008).paint("#5A1F24"),
         face.patch(oval(0.185, 0.125, 0.036, 0.02, 6), 0.008).paint("#F5A86B").paired(),
         ball(0.026, 5, 3).scale(1.3, 0.9, 1).paint("#4C9A35").at(0, 0.165, 0.265),
-        fringe, nape,
+        fringe,
+        nape,
     ])
 
 
@@ -124,24 +140,29 @@ def lopati_crest(race):
     ear = ear + ear.inside_out().at(y=-0.004).fade(race.skin, "#2F9140", Z)
     ear = ear.turn(z=90).turn(x=-32, y=102).at(0.21, 0.25, 0)
     shoot = leaf(0.2, 0.13, "#D8F27A", race.skin, 50, 70, (0.2, 1, 0.8, 0)).two_sided().turn(y=90).at(0, 0.66, 0.02)
-    return ear.paired() + shoot.paired() + tube([(0, 0.45, 0), (0, 0.58, -0.01), (0, 0.67, 0.02)], 0.018, 4).paint("#2F9140")
+    return (ear.paired() + shoot.paired()
+            + tube([(0, 0.45, 0), (0, 0.58, -0.01), (0, 0.67, 0.02)], 0.018, 4).paint("#2F9140"))
 
 
 def oneros(race):
+
     def arch(z, half_width, half_height, y=0.24, peak=0.0):
         """An upright ring, its top drawn up and forward by `peak`."""
         x, _, down = ring(0, half_width, half_height, sides=12, square=2.2).T
         top = ease(-down / half_height, 0.3, 1)
         return np.stack([x * (1 - top * peak * 5), y - down + top * peak, z + top * peak * 1.2], 1)
 
-    rings = [arch(-0.29, 0.08, 0.08, 0.3), arch(-0.2, 0.22, 0.21, 0.26), arch(-0.04, 0.3, 0.275), arch(0.13, 0.305, 0.28, peak=0.03),
-             arch(0.24, 0.275, 0.255, peak=0.06), arch(0.275, 0.25, 0.232, peak=0.07), arch(0.26, 0.222, 0.205, peak=0.06),
+    rings = [arch(-0.29, 0.08, 0.08, 0.3), arch(-0.2, 0.22, 0.21, 0.26), arch(-0.04, 0.3, 0.275),
+             arch(0.13, 0.305, 0.28, peak=0.03), arch(0.24, 0.275, 0.255, peak=0.06),
+             arch(0.275, 0.25, 0.232, peak=0.07), arch(0.26, 0.222, 0.205, peak=0.06),
              arch(0.14, 0.21, 0.195, peak=0.03)]
     hood = loft(rings, [race.skin] * 4 + [race.trim, race.trim, "#24103F"], (True, False)).smooth(50)
     eye = ball(0.115, 10, 6).scale(1.15, 1, 0.8).at(0, 0.24, 0.15)
     face = Face(eye)
     return join([
-        hood, polygon(rings[-1]).paint("#120822"), eye.glow(race.glow),
+        hood,
+        polygon(rings[-1]).paint("#120822"),
+        eye.glow(race.glow),
         face.patch(oval(0, 0.24, 0.062, 0.068, 10), 0.006).glow("#FFFFFF"),
         face.patch([(0, 0.175), (0.024, 0.24), (0, 0.305), (-0.024, 0.24)], 0.014).paint("#120822"),
         face.band([(-0.125, 0.27), (-0.06, 0.295), (0, 0.3), (0.06, 0.295), (0.125, 0.27)],

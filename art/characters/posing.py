@@ -15,12 +15,10 @@ from kit.scene import Clip
 from kit.space import frame, from_axes, rotation
 
 NOUGHT = (0, 0, 0)
-STANDING = {
-    "body": (0, -0.035, 0), "hips": NOUGHT, "spine": NOUGHT, "chest": NOUGHT, "skull": NOUGHT, "cape": (6, 0, 0),
-    "footL": (0.19, ANKLE, 0.03), "toeL": (0, 14, 0), "footR": (-0.19, ANKLE, -0.03), "toeR": (0, -14, 0),
-    "handL": (0.44, 0.64, 0.1), "gripL": (62, 0, 8), "elbowL": (0.6, -0.2, -1),
-    "handR": (-0.44, 0.64, 0.1), "gripR": (62, 0, -8), "elbowR": (-0.6, -0.2, -1),
-}
+STANDING = ({"body": (0, -0.035, 0), "hips": NOUGHT, "spine": NOUGHT, "chest": NOUGHT, "skull": NOUGHT,
+             "cape": (6, 0, 0), "footL": (0.19, ANKLE, 0.03), "toeL": (0, 14, 0), "footR": (-0.19, ANKLE, -0.03),
+             "toeR": (0, -14, 0), "handL": (0.44, 0.64, 0.1), "gripL": (62, 0, 8), "elbowL": (0.6, -0.2, -1),
+             "handR": (-0.44, 0.64, 0.1), "gripR": (62, 0, -8), "elbowR": (-0.6, -0.2, -1)})
 
 
 def solve(controls, left_grip=None):
@@ -78,8 +76,8 @@ def _solve_arm(frames, controls, side, weapon_grip):
     else:
         held = space @ frame(controls["hand" + side], controls["grip" + side])
     pole = space.to_3x3() @ Vector(controls["elbow" + side])
-    _reach(frames, ("UpperArm" + side, "Forearm" + side, "Hand" + side), (UPPER_ARM, FOREARM),
-           held @ GRIP.inverted(), pole, -1)
+    _reach(frames, ("UpperArm" + side, "Forearm" + side, "Hand" + side), (UPPER_ARM, FOREARM), held @ GRIP.inverted(),
+           pole, -1)
 
 
 def _solve_leg(frames, controls, side):

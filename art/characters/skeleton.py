@@ -23,16 +23,10 @@ def _limbs(side, sign):
 
 
 # Each bone's parent and its rest frame within it.
-BONES = {
-    "Root": (None, frame()),
-    "Hips": ("Root", frame((0, ANKLE + SHIN + THIGH + 0.03, 0))),
-    "Spine": ("Hips", frame((0, 0.09, 0))),
-    "Chest": ("Spine", frame((0, 0.13, 0))),
-    "Skull": ("Chest", frame((0, 0.3, 0))),
-    "Cape": ("Chest", frame((0, 0.27, -0.2))),
-    **_limbs("L", 1),
-    **_limbs("R", -1),
-}
+BONES = {"Root": (None, frame()), "Hips": ("Root", frame((0, ANKLE + SHIN + THIGH + 0.03, 0))),
+         "Spine": ("Hips", frame((0, 0.09, 0))), "Chest": ("Spine", frame((0, 0.13, 0))),
+         "Skull": ("Chest", frame((0, 0.3, 0))), "Cape": ("Chest", frame((0, 0.27, -0.2))), **_limbs("L", 1),
+         **_limbs("R", -1)}
 SOCKETS = {"Skull": ("Socket_Head", frame((0, 0.24, 0.25))), "HandL": ("Socket_HandL", GRIP),
            "HandR": ("Socket_Weapon", GRIP)}
 NAMES = list(BONES)

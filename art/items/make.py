@@ -8,7 +8,8 @@ REACH = 0.2
 
 
 def make():
-    gltf.write("items/supply_crate", [Node("Crate", occluded(models.supply_crate(), REACH)), Node("Parachute", models.parachute())])
+    gltf.write("items/supply_crate",
+               [Node("Crate", occluded(models.supply_crate(), REACH)), Node("Parachute", models.parachute())])
     for kind, shape in models.pickups().items():
         gltf.write("items/pickup_" + kind, [Node("Pickup", shape)])
     orb, rings, pad = models.teleport_orb()

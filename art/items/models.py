@@ -34,8 +34,10 @@ def _core(colour, *outlines):
 
 
 def pickups():
+
     def fourfold(outline):
-        return [(x * cos - y * sin, x * sin + y * cos) for cos, sin in ((1, 0), (0, 1), (-1, 0), (0, -1)) for x, y in outline]
+        return [(x * cos - y * sin, x * sin + y * cos) for cos, sin in ((1, 0), (0, 1), (-1, 0), (0, -1))
+                for x, y in outline]
 
     def chevron(y):
         return [(-8, y - 3), (0, y + 2), (8, y - 3), (8, y + 2), (0, y + 7), (-8, y + 2)]
@@ -54,7 +56,8 @@ def pickups():
 def teleport_orb():
     """The orb and its rings about their own middle, and the pad."""
     rings = hoop(0.72, 0.04, 12, 3).paint(BRASS).turn(x=24) + hoop(0.62, 0.025, 12, 3).glow(CHARGE).turn(x=-38)
-    pad = stack([(0.03, 0.85), (0.03, 0.75)], 12, caps=OPEN) + stack([(0.03, 0.12), (0.03, 0)], 3, caps=OPEN).at(z=0.5).ringed(4)
+    pad = (stack([(0.03, 0.85), (0.03, 0.75)], 12, caps=OPEN)
+           + stack([(0.03, 0.12), (0.03, 0)], 3, caps=OPEN).at(z=0.5).ringed(4))
     orb = ball(0.5, 8, 5).flat().glow(PORTAL)
     shaft = stack([(0.03, 0.75), (1.1, 0.55)], 12, caps=OPEN)
     return (orb.tint("#FFFFFF", np.clip(mottle(orb.centres, 0.25), 0, 1) * 0.7), rings,
@@ -65,7 +68,8 @@ def debris():
     chance = Random(3)
 
     def chunk(middle):
-        corners = [np.add(middle, [way * chance.uniform(0.13, 0.25) for way in ways]).tolist() for ways in product((-1, 1), repeat=3)]
+        corners = [np.add(middle, [way * chance.uniform(0.13, 0.25) for way in ways]).tolist()
+                   for ways in product((-1, 1), repeat=3)]
         return hull(corners).paint(chance.choice(("#A39A8C", "#8C8478", "#B8AD99")))
 
     return [chunk(middle) for middle in product((-0.25, 0.25), repeat=3)]

@@ -23,6 +23,25 @@ def occluded(shape, reach, others=None, shade="#3A3552"):
     return shape.paint(shape.colours * mix((1, 1, 1), shade, np.round(hidden * 1.15, 2)))
 
 
+def visible(shape):
+    """Without the small triangles that are shut inside or pressed against others."""
+    tree = shape.only(shape.materials != "Foliage").tree()
+    fan = _hemisphere()[::2]
+
+    def sees_out(origin, direction):
+        _, normal, _, distance = tree.ray_cast(origin, direction, 6)
+        return normal is None or distance > 0.25 and normal.dot(direction) < 0
+
+    def shows(corners, facing):
+        middle, directions = corners.mean(0), (fan @ _basis(facing).T).tolist()
+        samples = np.vstack([middle, corners * 0.94 + middle * 0.06, middle * 1.45 - corners * 0.45]) + facing * 0.004
+        return (np.ptp(corners, axis=0).max() > 3
+                or any(sees_out(origin, direction) for origin in samples for direction in directions))
+
+    return shape.only(np.array([material == "Foliage" or shows(corners, facing)
+                                for corners, facing, material in zip(shape.points, shape.facings, shape.materials)]))
+
+
 def lamplit(shape, lamps):
     """Washed with the colour of each lamp, a (position, colour, reach), where that can be seen."""
     colours = shape.colours

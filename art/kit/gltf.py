@@ -37,7 +37,7 @@ def surface(material):
     return base, linear("#" + colour) * 0.85 if colour else np.zeros(3)
 
 
-def is_veil(material):
+def _is_veil(material):
     return material.startswith("Veil_")
 
 
@@ -50,6 +50,7 @@ def _xyzw(quaternion):
 
 
 class _Document:
+
     def __init__(self):
         self.lists = defaultdict(list)
         self.buffer = bytearray()
@@ -130,7 +131,7 @@ class _Document:
         indices = firsts.argsort().argsort()[shared]
         if len(points) >= 0xFFFF:
             raise ValueError(f"{len(points)} vertices of {material} are too many for one mesh")
-        rgba = np.column_stack([colours, colours[:, 0] if is_veil(material) else np.ones(len(colours))])
+        rgba = np.column_stack([colours, colours[:, 0] if _is_veil(material) else np.ones(len(colours))])
         attributes = {"POSITION": self._floats(points, VERTICES, bounded=True),
                       "NORMAL": self._floats(unit(normals), VERTICES),
                       "COLOR_0": self._accessor((rgba * 0xFFFF).round().astype("uint16"), VERTICES, normalized=True)}
@@ -143,16 +144,18 @@ class _Document:
         spare = np.zeros((len(skin), 2))
         weights = np.column_stack([1 - skin[:, 2], skin[:, 2], spare])
         joints = np.column_stack([skin[:, :2], spare]) * (weights > 0)
-        return {"JOINTS_0": self._accessor(joints.astype("uint8"), VERTICES), "WEIGHTS_0": self._floats(weights, VERTICES)}
+        return {"JOINTS_0": self._accessor(joints.astype("uint8"), VERTICES),
+                "WEIGHTS_0": self._floats(weights, VERTICES)}
 
     def _material(self, name):
         if (index := self._find("materials", name)) is not None:
             return index
         base, emitted = surface(name)
-        return self._add("materials", {
-            "name": name, "emissiveFactor": _numbers(emitted), "doubleSided": name == "Foliage" or is_veil(name),
-            "alphaMode": "BLEND" if is_veil(name) else "OPAQUE",
-            "pbrMetallicRoughness": {"baseColorFactor": _numbers((*base, 1)), "metallicFactor": 0, "roughnessFactor": 0.85}})
+        return self._add("materials",
+                         {"name": name, "emissiveFactor": _numbers(emitted),
+                          "doubleSided": name == "Foliage" or _is_veil(name), "alphaMode": "BLEND" if _is_veil(name)
+                          else "OPAQUE", "pbrMetallicRoughness": {"baseColorFactor": _numbers((*base, 1)),
+                                                                  "metallicFactor": 0, "roughnessFactor": 0.85}})
 
     def _floats(self, values, target=None, bounded=False):
         values = (values + 0.0).astype("float32")
@@ -166,8 +169,8 @@ class _Document:
         if key not in self.accessors:
             view = {"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)}
             self.buffer += data + bytes(-len(data) % 4)
-            self.accessors[key] = self._add("accessors", {
-                "bufferView": self._add("bufferViews", {**view, "target": target} if target else view),
-                "componentType": COMPONENTS[values.dtype.name], "count": len(values),
-                "type": TYPES[values.shape[1]], **details})
+            self.accessors[key] = self._add(
+                "accessors", {"bufferView": self._add("bufferViews", {**view, "target": target} if target else view),
+                              "componentType": COMPONENTS[values.dtype.name], "count": len(values),
+                              "type": TYPES[values.shape[1]], **details})
         return self.accessors[key]

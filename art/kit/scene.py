@@ -54,4 +54,5 @@ def boxed(name, shape, **extras):
     """A node at the middle of `shape`, with the size of a box round it."""
     low, high = shape.bounds
     middle = (low + high) / 2
-    return Node(name, shape.at(*-middle), Matrix.Translation(middle), {"size": (high - low).round(3).tolist(), **extras})
+    return Node(name, shape.at(*-middle), Matrix.Translation(middle),
+                {"size": (high - low).round(3).tolist(), **extras})

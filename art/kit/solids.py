@@ -73,6 +73,7 @@ def hoop(radius, thickness, sides=12, around=4):
 
 def box(width, height, depth, bevel=0.0):
     """Centred on the origin."""
+
     def level(y, shrink):
         x, z = width / 2 - shrink, depth / 2 - shrink
         cut = bevel - shrink
@@ -121,6 +122,7 @@ def inset(outline, distance):
 
 def plate(outline, thickness, bevel=0.0, face="#FFFFFF", edge=None):
     """An outline of (x, y) given thickness along Z; a bevel grinds its rim to a sharp edge."""
+
     def level(points, z):
         return np.column_stack([points, np.full(len(points), z)])
 

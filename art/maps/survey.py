@@ -13,7 +13,8 @@ WALKED_TO = ("Spawn", "CratePoint", "TeleportOrb")
 def check(world):
     marks = [node for node in world.marks if node.name.startswith(WALKED_TO)]
     reached = _flood(join(world.floors + world.walls).tree(), marks[0].matrix.translation)
-    cut_off = [node.name for node in marks if not _holds(reached, _cell(node.matrix.translation), node.matrix.translation.y)]
+    cut_off = [node.name for node in marks
+               if not _holds(reached, _cell(node.matrix.translation), node.matrix.translation.y)]
     if cut_off:
         raise ValueError("cannot walk to " + ", ".join(cut_off))
 

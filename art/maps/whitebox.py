@@ -17,18 +17,22 @@ HALF = 30
 def build():
     world = World(LIGHTING, 1)
     middles = np.arange(1 - HALF, HALF, 2)
-    grid = join(panel(2, 2).turn(x=-90).at(x, 0, z).paint("#D5D9E3" if (x + z) % 4 else "#BCC2D1") for x, z in product(middles, middles))
+    grid = join(panel(2, 2).turn(x=-90).at(x, 0, z).paint("#D5D9E3" if (x + z) % 4 else "#BCC2D1")
+                for x, z in product(middles, middles))
     slab = block(2 * HALF, 2, 2 * HALF).at(y=-2)
     sides = slab.only(slab.facings[:, 1] < 0.5)
     world.soil.append(grid)
     world.add(grid + sides.paint("#8A90A6"), slab.only(slab.facings[:, 1] > 0.5), sides)
     for _ in world.both_sides():
-        for place, size in (((-8, -12), (4, 1, 2)), ((8, -10), (2, 2, 2)), ((20, -4), (8, 3, 8)), ((-20, -18), (4, 6, 4))):
+        for place, size in (((-8, -12), (4, 1, 2)), ((8, -10), (2, 2, 2)), ((20, -4), (8, 3, 8)),
+                            ((-20, -18), (4, 6, 4))):
             world.put_boxed(block(*size, 0.08).paint("#F2A65C"), place)
         ramp = plate([(0, 0), (8, 0), (8, 3)], 4, 0, "#8FA6E8").turn(y=-90).at(20, 0, -16).bottomless()
         world.add(ramp, ramp)
-    world.furnish(spawns=[(-6, -22), (-2, -22), (2, -22), (6, -22)], crates=[(0, -6), (14, -14)], orbs=[(0, -16), (20, 3, -4)],
+    world.furnish(spawns=[(-6, -22), (-2, -22), (2, -22), (6, -22)], crates=[(0, -6), (14, -14)],
+                  orbs=[(0, -16), (20, 3, -4)],
                   props=[("crate", (-4, -6), 0), ("barrel", (4, -14), 0), ("totem", (12, -2), 0)])
-    world.frame_shots(((34, 20, -40), (0, 0, 0)), [((40, 20, -40), (0, 0, 0)), ((0, 12, -36), (0, 0, 0)), ((-20, 10, -4), (0, 0, 0))])
+    world.frame_shots(((34, 20, -40), (0, 0, 0)),
+                      [((40, 20, -40), (0, 0, 0)), ((0, 12, -36), (0, 0, 0)), ((-20, 10, -4), (0, 0, 0))])
     world.kill_below(-8)
     return world

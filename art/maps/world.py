@@ -5,12 +5,11 @@ from random import Random
 import numpy as np
 from mathutils import Matrix, Vector
 
-from kit.bake import lamplit, occluded
+from kit.bake import lamplit, occluded, visible
 from kit.scene import Node, camera
 from kit.shape import join
 from kit.solids import block, cylinder, strip
 from kit.space import X, Y, Z, around, frame, polar, rotation
-from props.models import PROPS
 from scenery import land
 
 PATCH = 22  # metres across each mesh of scenery
@@ -62,7 +61,8 @@ class World:
 
     def put_rock(self, rock, place):
         """Turned at random, with a small one of its kind beside it."""
-        self.put(rock + rock.scale(0.4).turn(y=70).at(x=rock.bounds[1][X] * 1.1), place, self.chance.uniform(0, 360), rock)
+        self.put(rock + rock.scale(0.4).turn(y=70).at(x=rock.bounds[1][X] * 1.1), place, self.chance.uniform(0, 360),
+                 rock)
 
     def put_post(self, look, place, radius, height, yaw=0):
         self.put(look, place, yaw, cylinder(radius, height, 6))
@@ -80,14 +80,16 @@ class World:
 
     def slope(self, start, end, width, soil):
         start, end = (self.side @ Vector(point) for point in (start, end))
-        for shapes, shape in zip((self.scenery, self.floors, self.walls), land.embankment(start, end, width, soil, self.chance)):
+        for shapes, shape in zip((self.scenery, self.floors, self.walls),
+                                 land.embankment(start, end, width, soil, self.chance)):
             shapes.append(shape)
 
     def way(self, look, start, end, width, hump=0.0, rail=0.0, depth=0.3):
         """Stairs or a bridge: a smooth floor, closed `depth` below, between walls `rail` high."""
         left, right = land.causeway(start, end, width, hump, 6 if hump else 1)
         under, over = (0, -depth, 0), (0, rail, 0)
-        walls = strip(right + under, right + over) + strip(left + over, left + under) + strip(left + under, right + under)
+        walls = (strip(right + under, right + over) + strip(left + over, left + under)
+                 + strip(left + under, right + under))
         self.add(look, land.walkway(left, right), walls)
 
     def lamp(self, place, height, colour, reach):
@@ -100,7 +102,8 @@ class World:
         for triangle in self.chance.choices(soil.points, weights, k=count * 4):
             shares = np.array([self.chance.random() for _ in range(3)])
             point = Vector(shares / shares.sum() @ triangle)
-            if count and _is_clear(solids, point, room) and all((point - other).length > 1.2 for other in self.taken):
+            if count and _is_clear(solids, point, room) and all((point - other).length > room * 2 + 0.3
+                                                                for other in self.taken):
                 self.scenery.append(make().turn(y=self.chance.uniform(0, 360)).at(*point))
                 count -= 1
 
@@ -153,7 +156,8 @@ class World:
 
     def frame_shots(self, pregame, flyover):
         """Each is (position, target)."""
-        self.marks += [camera("Camera_Pregame", *pregame, 45), camera("Camera_Overhead", (-24, 72, 0), (-2.5, 0, 0), 54)]
+        self.marks += [camera("Camera_Pregame", *pregame, 45),
+                       camera("Camera_Overhead", (-24, 72, 0), (-2.5, 0, 0), 54)]
         self.marks += [camera(f"Camera_Flyover_{i}", *shot, 55) for i, shot in enumerate(flyover)]
 
     def kill_below(self, y):
@@ -162,14 +166,9 @@ class World:
 
     # The finished map
 
-    def props(self):
-        """The props' intact looks, where they stand."""
-        return join(PROPS[node.extras["prop"].split("/")[-1][:-4]][0]()[0].placed(node.matrix)
-                    for node in self.marks if "prop" in node.extras)
-
     def baked(self, reach=2.6):
         scenery = join(self.scenery)
-        scenery = scenery.only(~self._buried(scenery))
+        scenery = visible(scenery.only(~self._buried(scenery)))
         plain = np.isin(scenery.materials, ("Matte", "Water"))
         shaded = occluded(scenery.only(plain), reach, scenery.only(~plain), "#3D4466")
         return lamplit(shaded, self.lamps) + scenery.only(~plain)
@@ -196,7 +195,8 @@ class World:
         tops = join(self.soil).tree()
 
         def is_under(point):
-            return all(tops.ray_cast(Vector(point) + Vector((x, 0.05, z)), UP)[0] for x, z in ((0.9, 0), (-0.9, 0), (0, 0.9), (0, -0.9)))
+            return all(tops.ray_cast(Vector(point) + Vector((x, 0.05, z)), UP)[0]
+                       for x, z in ((0.9, 0), (-0.9, 0), (0, 0.9), (0, -0.9)))
 
         return np.array([all(map(is_under, triangle)) for triangle in scenery.points])
 

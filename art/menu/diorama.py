@@ -14,16 +14,19 @@ from props.models import urn
 from scenery import land, plants, ruins
 
 LIGHTING = replace(jungle.LIGHTING, towards_sun=(-0.62, 0.55, 0.62), fog=(22, 450))
-TERRACE = replace(jungle.SOIL, trail=lambda points: np.linalg.norm(points[..., ::2] * (0.72, 1) - (0, 0.6), axis=-1) - 3.6 + 0.4 * mottle(points, 2))
+TERRACE = replace(jungle.SOIL, trail=lambda points: np.linalg.norm(points[..., ::2] * (0.72, 1) - (0, 0.6), axis=-1)
+                  - 3.6 + 0.4 * mottle(points, 2))
 WILDS = replace(jungle.SOIL, trail=None)
 
 
 def build():
     world = World(LIGHTING, 21)
-    shores = [world.plateau([(-11, -4), (-5, -5.2), (0, -3.8), (6, -5), (11, -3.5), (11, 10), (-11, 10)], 0, SEA - 0.3, TERRACE)]
+    shores = [world.plateau([(-11, -4), (-5, -5.2), (0, -3.8), (6, -5), (11, -3.5), (11, 10), (-11, 10)], 0, SEA - 0.3,
+                            TERRACE)]
     _dress_terrace(world)
     shores += _far_shore(world)
-    world.backdrop.append(land.sea(SEA, shores, jungle.LAGOON))
+    world.backdrop.append(land.sea(SEA, shores, jungle.LAGOON, jungle.FOAM))
+    jungle.dress_cliffs(world, shores[1:], 14, 26)
     jungle.horizon(world)
     world.backdrop = [shape.only(shape.points[..., Z].min(1) < 0) for shape in world.backdrop]
     world.marks.append(camera("Camera_Menu", (0, 2.3, 8.4), (0, 1.6, 0), 36))
@@ -42,9 +45,11 @@ def _dress_terrace(world):
     world.put(urn()[0].scale(0.8), (-4.6, 0))
     world.put(plants.palm(chance, 5.6), (-7.4, -3.4), 80)
     world.put(plants.palm(chance, 5.4), (7.6, -3.2), -70)
-    for place, height, radius, colour in (((6.3, -1.2), 2.1, 1.35, "#E8433F"), ((4.9, 0.3), 0.7, 0.5, "#F2852E"), ((-6.4, -0.6), 1.1, 0.8, "#C94FC4")):
+    for place, height, radius, colour in (((6.3, -1.2), 2.1, 1.35, "#E8433F"), ((4.9, 0.3), 0.7, 0.5, "#F2852E"),
+                                          ((-6.4, -0.6), 1.1, 0.8, "#C94FC4")):
         world.put(plants.fungus(chance, height, radius, colour), place)
-    for place, size in (((-3.6, 3.1), 1.2), ((3.7, 2.9), 1.3), ((-5.2, 1.6), 1.5), ((5.7, 1.4), 1.3), ((-3, -3.4), 1.3), ((2.8, -3.5), 1.2)):
+    for place, size in (((-3.6, 3.1), 1.2), ((3.7, 2.9), 1.3), ((-5.2, 1.6), 1.5), ((5.7, 1.4), 1.3), ((-3, -3.4), 1.3),
+                        ((2.8, -3.5), 1.2)):
         world.put(plants.fern(chance, size) + plants.fern(chance, size * 0.6), place)
     for place, size in (((-7.6, -1.8), 2), ((8.2, -1.6), 2.2), ((-4.4, -3.8), 1.4)):
         world.put(plants.bush(chance, size), place)
@@ -53,7 +58,8 @@ def _dress_terrace(world):
         return ease(TERRACE.trail(points), -0.5, 0.3) * (points[..., Z] < 4) + 1e-6
 
     world.scatter(170, lambda: plants.tuft(chance, chance.uniform(0.2, 0.42), "#4E9F3D", "#C2E35F"), in_view, 0.1)
-    world.scatter(44, lambda: plants.flower(chance, chance.choice(("#FF6B8A", "#FFF3D6", "#FFB02E"))).scale(0.65), in_view, 0.1)
+    world.scatter(44, lambda: plants.flower(chance, chance.choice(("#FF6B8A", "#FFF3D6", "#FFB02E"))).scale(0.65),
+                  in_view, 0.1)
 
 
 def _far_shore(world):
@@ -64,7 +70,8 @@ def _far_shore(world):
     with world.moved(frame((9, -1.5, -52), (0, -24, 0))):
         jungle.raise_ruin(world)
     world.add(jungle.waterfall(7, SEA, 3).turn(y=30).at(-18.4, 0, -40.4))
-    for place, height in (((-4, -44), 7), ((-2, -52), 8.5), ((19, -45), 7.5), ((25, -34), 6.5), ((-16.5, -48), 5.5), ((29, -37), 8)):
+    for place, height in (((-4, -44), 7), ((-2, -52), 8.5), ((19, -45), 7.5), ((25, -34), 6.5), ((-16.5, -48), 5.5),
+                          ((29, -37), 8)):
         world.put(plants.palm(chance, height), place, chance.uniform(0, 360))
     world.put(plants.broadleaf(chance, 9), (-24, -45))
     for place in ((-6, -44), (1, -41), (15, -42), (24, -36), (-22, -40), (-15.5, -45), (20, -48)):

@@ -18,6 +18,8 @@ def make():
 
 
 def pedestal():
-    levels = [(-0.24, 0.86), (-0.18, 0.86), (-0.16, 0.76), (-0.07, 0.76), (-0.06, 0.82), (-0.02, 0.82), (0, 0.78), (0, 0.7), (0, 0)]
-    drum = stack(levels, 24, bands=[PLUM, "#5C4BA8", "#241B45", GOLD, GOLD, GOLD, "#8A7AD1", "#5C4BA8"], caps=(False, False)).smooth(30)
+    levels = [(-0.24, 0.86), (-0.18, 0.86), (-0.16, 0.76), (-0.07, 0.76), (-0.06, 0.82), (-0.02, 0.82), (0, 0.78),
+              (0, 0.7), (0, 0)]
+    drum = stack(levels, 24, bands=[PLUM, "#5C4BA8", "#241B45", GOLD, GOLD, GOLD, "#8A7AD1", "#5C4BA8"],
+                 caps=(False, False)).smooth(30)
     return drum + box(0.22, 0.045, 0.04).glow("#B58CFF").at(0, -0.115, 0.75).ringed(12)

@@ -34,7 +34,8 @@ def outlined(pixels, width=5):
     """With a dark line round it, so that it stands out on any panel."""
     padded = np.pad(pixels[..., 3], width)
     reach = range(-width, width + 1)
-    shifted = [padded[width + y:, width + x:][:WORKING_SIZE, :WORKING_SIZE] for x in reach for y in reach if x * x + y * y <= width * width + 1]
+    shifted = [padded[width + y:, width + x:][:WORKING_SIZE, :WORKING_SIZE] for x in reach for y in reach
+               if x * x + y * y <= width * width + 1]
     return over(pixels, np.max(shifted, 0)[..., None] * (*_encoded(INK), 1))
 
 

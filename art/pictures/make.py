@@ -12,7 +12,7 @@ from characters.skeleton import REST
 from kit.bake import occluded
 from kit.gltf import CONTENT
 from kit.space import X, frame, looking
-from kit.studio import SHOWROOM, Studio
+from kit.studio import Studio
 from menu.crates import CRATES
 from pictures import finish
 from weapons.models import WEAPONS
@@ -50,7 +50,8 @@ def make():
         _save("crates/" + name, _whole(crate.posed(crate.opening(0)).turn(y=-24).turn(x=16)))
     for name, (race, armour, clip, moment, weapon, yaw, middle, edge) in AVATARS.items():
         figure = wardrobe.figure(race, clip, moment, armour, weapon).turn(y=yaw)
-        _save("avatars/avatar_" + name, finish.over(_bust(figure, 1.5 if weapon else 1.3), finish.sunburst(middle, edge)))
+        _save("avatars/avatar_" + name,
+              finish.over(_bust(figure, 1.5 if weapon else 1.3), finish.sunburst(middle, edge)))
 
 
 def _weapon_on_show(name, shape):
@@ -67,9 +68,11 @@ def _piece_on_show(place, piece):
         return piece.turn(y=24).turn(x=6)
     dummy = wardrobe.race_parts("elgem")["Body"].paint("#39405A")
     if place == "Torso":
-        return (piece + dummy.only((dummy.points[..., 1].min(1) > 0.7) & (np.abs(dummy.points[..., X]).max(1) < 0.4))).turn(y=16).turn(x=8)
+        return ((piece + dummy.only((dummy.points[..., 1].min(1) > 0.7) & (np.abs(dummy.points[..., X]).max(1) < 0.4)))
+                .turn(y=16).turn(x=8))
     if place == "Legs":
-        return (piece + dummy.only((dummy.points[..., 1].max(1) < 0.9) & (np.abs(dummy.points[..., X]).max(1) < 0.3))).turn(y=24).turn(x=10)
+        return ((piece + dummy.only((dummy.points[..., 1].max(1) < 0.9) & (np.abs(dummy.points[..., X]).max(1) < 0.3)))
+                .turn(y=24).turn(x=10))
     worn = piece + dummy.only(dummy.points[..., X].min(1) > 0.49)
     arm = worn.only(worn.centres[:, X] > 0).placed(REST["HandL"].inverted())
     return arm.turn(y=-50).turn(z=168).at(x=-0.2).paired().turn(x=10)
@@ -86,7 +89,7 @@ def _bust(figure, span):
 
 def _render(shape, middle, span):
     """`span` metres about `middle`, seen from +Z."""
-    studio = Studio(SHOWROOM, gloss=0.05)
+    studio = Studio()
     studio.add_sun((0.9, 0.5, -0.8), RIM)
     studio.add(shape)
     view = looking(middle, np.add(middle, (0, 0, -1))) @ frame((0, 0, -span / 2 / tan(radians(FOV / 2))))

@@ -8,7 +8,7 @@ from mathutils.geometry import delaunay_2d_cdt
 
 from kit.colour import ease, mix
 from kit.cutting import stained
-from kit.shape import Shape
+from kit.shape import Shape, join
 from kit.solids import loft, polygon, strip
 from kit.space import Y, around, mottle, polar, rounded, unit
 
@@ -44,7 +44,8 @@ def coast(corners, chance, spacing=2.1):
 def trails(paths, width):
     """The `trail` of a soil: these paths, and their twins on the other side of the map."""
     paths = [rounded(path) * side for path in paths for side in (1, -1)]
-    return lambda points: np.min([distance_to(points[..., ::2], path) for path in paths], 0) - width / 2 + 0.3 * mottle(points, 2)
+    return (lambda points: np.min([distance_to(points[..., ::2], path) for path in paths], 0) - width / 2
+            + 0.3 * mottle(points, 2))
 
 
 def grown(outline, distance):
@@ -90,6 +91,7 @@ def meadow(outline, y, soil, chance, spacing=2.0):
 
 def cliff(outline, top, bottom, soil, chance, rough=0.62):
     """An overhanging lip, and rock in columns below it."""
+
     def wobble(amount):
         return np.array([[chance.uniform(-amount, amount)] for _ in outline])
 
@@ -104,7 +106,7 @@ def cliff(outline, top, bottom, soil, chance, rough=0.62):
     bands = [soil.strata[i % len(soil.strata)] for i in range(len(levels))]
     rock = loft(rings[::-1], bands[::-1], (False, False))
     rock = rock.tint(soil.foot, ease(rock.points[..., Y], top - 2, top - 9) * 0.8)
-    return turf + rock.paint(rock.colours * (1 + 0.16 * mottle(rock.centres * (1, 0.2, 1), 1.3))[:, None, None])
+    return turf + rock.paint(rock.colours * (1 + 0.24 * mottle(rock.centres * (1, 0.2, 1), 1.3))[:, None, None])
 
 
 def prism(outline, top, bottom):
@@ -132,6 +134,7 @@ def embankment(start, end, width, soil, chance):
     spread = (left - right) / width
 
     def flank(edge, way):
+
         def jutting(least, most):
             return edge + way * spread * [[chance.uniform(least, most)] for _ in edge]
 
@@ -140,7 +143,8 @@ def embankment(start, end, width, soil, chance):
         return strip(foot, waist) + strip(waist, edge)
 
     rows = [right - spread * 0.25 - (0, 0.35, 0), right, (left + right) / 2, left, left + spread * 0.25 - (0, 0.35, 0)]
-    turf = (strip(rows[0], rows[1]) + strip(rows[1], rows[2]) + strip(rows[2], rows[3]) + strip(rows[3], rows[4])).smooth().at(y=0.02)
+    turf = (strip(rows[0], rows[1]) + strip(rows[1], rows[2]) + strip(rows[2], rows[3])
+            + strip(rows[3], rows[4])).smooth().at(y=0.02)
     sides = (flank(rows[0], -1) + flank(rows[4], 1).inside_out()).paint(soil.strata[1])
     sides = sides.paint(sides.colours * (1 + 0.3 * mottle(sides.centres, 0.8))[:, None, None])
     down = (0, start[Y] - end[Y] - 0.1, 0)
@@ -148,16 +152,20 @@ def embankment(start, end, width, soil, chance):
     return soil.dress(turf) + sides, walkway(left, right), walls
 
 
-def sea(y, shores, colours):
-    """Out to the horizon. `colours` is (metres from the nearest shore, colour), from the foam outwards."""
-    inner = [point for shore in shores for gap, step in ((0.6, 1), (1.5, 2), (4.5, 4)) for point in grown(shore, gap)[::step]]
-    inner += [polar(radius, yaw + radius) for radius in (44, 56, 75, 120, 230) for yaw in around(18)]
+def sea(y, shores, colours, foam):
+    """Out to the horizon. `colours` is (metres from the nearest shore, colour), from the shallows outwards."""
+    inner = [point for shore in shores for gap, step in ((0, 2), (6, 3)) for point in grown(shore, gap)[::step]]
+    inner += [polar(radius, yaw + radius) for radius in (48, 70, 120, 230) for yaw in around(16)]
     water = field(np.array([polar(450, yaw) for yaw in around(22)]), y, inner)
-    water = water.only(~np.any([within(water.points[..., ::2], shore).all(1) for shore in shores], 0))
+    water = water.only(~np.any([within(water.points[..., ::2], grown(shore, 0.3)).all(1) for shore in shores], 0))
     flat = water.points[..., ::2]
     gap = np.min([distance_to(flat, shore, True) * ~within(flat, shore) for shore in shores], 0)
-    gap *= 1 + 0.25 * mottle(water.points, 9)
     water = water.paint(colours[0][1])
     for (near, _), (far, colour) in zip(colours, colours[1:]):
         water = water.tint(colour, ease(gap, near, far))
-    return water.made_of("Water")
+    return (water + join(_surf(shore, y + 0.08) for shore in shores).paint(foam)).made_of("Water")
+
+
+def _surf(shore, y):
+    reach = 1.15 + 0.5 * mottle(raised(shore, y), 2.5)[:, None]
+    return loft([raised(grown(shore, reach), y), raised(grown(shore, -0.8), y)], caps=(False, False))

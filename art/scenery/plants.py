@@ -26,27 +26,34 @@ def _frond(length, rise):
     """Pairs of leaflets along an arching rib."""
     shares = np.linspace(0, 1, 8)
     pitches = np.radians(rise - 95 * shares[:-1])
-    rib = np.vstack([np.zeros(3), np.cumsum(np.stack([0 * pitches, np.sin(pitches), np.cos(pitches)], 1), 0)]) * length / 7
+    rib = np.vstack([np.zeros(3),
+                     np.cumsum(np.stack([0 * pitches, np.sin(pitches), np.cos(pitches)], 1), 0)]) * length / 7
     widths = 0.85 * np.sin(np.pi * (0.16 + 0.8 * shares)) ** 0.8
-    half = Shape.of([(rib[i], rib[min(i + 2, 7)], rib[i + 1] * 0.6 + rib[min(i + 2, 7)] * 0.4 + np.multiply((1, -0.42, 0), widths[i])) for i in range(7)])
-    return half.paint(mix("#3F9E3A", LIME, half.points[..., 0] / 0.85 + half.points[..., 2] / length * 0.3)).smooth().paired().made_of("Foliage")
+    half = Shape.of([(rib[i], rib[min(i + 2, 7)], rib[i + 1] * 0.6 + rib[min(i + 2, 7)] * 0.4
+                      + np.multiply((1, -0.42, 0), widths[i])) for i in range(7)])
+    return (half.paint(mix("#3F9E3A", LIME, half.points[..., 0] / 0.85 + half.points[..., 2] / length * 0.3)).smooth()
+            .paired().made_of("Foliage"))
 
 
 def broadleaf(chance, height):
     """A great tree on buttress roots, with a crown of flat clumps."""
-    trunk = tube([(0, -0.3, 0), (0.1, height * 0.15, 0), (-0.25, height * 0.45, 0.1), (0.2, height * 0.85, 0)], [1.15, 0.62, 0.5, 0.4], 6, caps=OPEN)
-    roots = tube([(0, 1.5, 0.3), (0, 0.45, 0.95), (0, -0.15, 1.9)], [0.35, 0.33, 0.12], 4, caps=OPEN).ringed(4, chance.uniform(0, 90))
+    trunk = tube([(0, -0.3, 0), (0.1, height * 0.15, 0), (-0.25, height * 0.45, 0.1), (0.2, height * 0.85, 0)],
+                 [1.15, 0.62, 0.5, 0.4], 6, caps=OPEN)
+    roots = tube([(0, 1.5, 0.3), (0, 0.45, 0.95), (0, -0.15, 1.9)], [0.35, 0.33, 0.12], 4,
+                 caps=OPEN).ringed(4, chance.uniform(0, 90))
     wood, crown = [trunk, roots], [clump(chance, height * 0.62).at(y=height * 0.86)]
     for yaw in around(3, chance.uniform(0, 120)):
         x, z = polar(height * 0.33, yaw)
         y = height * chance.uniform(0.62, 0.76)
         wood.append(tube([(0, y - 2.2, 0), (x * 0.7, y - 1, z * 0.7), (x, y + 0.2, z)], [0.32, 0.16], 4, caps=OPEN))
-        crown += [clump(chance, height * chance.uniform(0.42, 0.52)).at(x, y, z), vine(chance, height * 0.35).at(x * 1.3, y, z * 1.3)]
+        crown += [clump(chance, height * chance.uniform(0.42, 0.52)).at(x, y, z),
+                  vine(chance, height * 0.35).at(x * 1.3, y, z * 1.3)]
     return join(wood).fade("#6B4A30", "#8F6540") + join(crown)
 
 
 def clump(chance, width):
-    rings = [ring(y * width, radius * width, sides=7) for y, radius in ((-0.07, 0.25), (0, 0.5), (0.16, 0.46), (0.3, 0.24))]
+    rings = [ring(y * width, radius * width, sides=7)
+             for y, radius in ((-0.07, 0.25), (0, 0.5), (0.16, 0.46), (0.3, 0.24))]
     rings = [points + [[chance.uniform(-0.045, 0.045) * width for _ in range(3)] for _ in points] for points in rings]
     return loft(rings).turn(y=chance.uniform(0, 50)).fade("#24733A", "#86C742")
 
@@ -58,30 +65,34 @@ def mound(chance, width):
 
 def bush(chance, width):
     """Broad leaves over a dark heart."""
-    blade = Shape.of([[(0, 0, -0.1), (-0.16, 0, 0.12), (0, -0.02, 0.4)], [(0, 0, -0.1), (0, -0.02, 0.4), (0.16, 0, 0.12)]]).smooth()
-    leaves = [blade.fade(mix(LEAF, MOSS, y * 2), mix(MOSS, LIME, y * 1.8 + chance.uniform(-0.2, 0.2)), Z).turn(x=pitch + chance.uniform(-10, 10))
-              .at(0, y, reach).turn(y=yaw) for count, y, reach, pitch in ((7, 0.24, 0.26, 22), (6, 0.42, 0.15, 4), (3, 0.5, 0.02, -28))
+    blade = Shape.of([[(0, 0, -0.1), (-0.16, 0, 0.12), (0, -0.02, 0.4)],
+                      [(0, 0, -0.1), (0, -0.02, 0.4), (0.16, 0, 0.12)]]).smooth()
+    leaves = [blade.fade(mix(LEAF, MOSS, y * 2), mix(MOSS, LIME, y * 1.8 + chance.uniform(-0.2, 0.2)),
+                         Z).turn(x=pitch + chance.uniform(-10, 10)).at(0, y, reach).turn(y=yaw)
+              for count, y, reach, pitch in ((7, 0.24, 0.26, 22), (6, 0.42, 0.15, 4), (3, 0.5, 0.02, -28))
               for yaw in around(count, chance.uniform(0, 60))]
     heart = stack([(0, 0.4), (0.3, 0.3), (0.48, 0)], 5, caps=OPEN).smooth().paint(LEAF)
     return (heart + join(leaves).made_of("Foliage")).scale(width)
 
 
 def fern(chance, size, rib=LIME, rim="#23803C"):
-    return join(leaf(size * chance.uniform(0.8, 1.15), size * 0.42, rib, rim, chance.uniform(50, 72), 75, (0, 1, 0.8, 0)).turn(y=yaw)
-                for yaw in around(5, chance.uniform(0, 70))).made_of("Foliage")
+    return join(leaf(size * chance.uniform(0.8, 1.15), size * 0.42, rib, rim, chance.uniform(50, 72), 75,
+                     (0, 1, 0.8, 0)).turn(y=yaw) for yaw in around(5, chance.uniform(0, 70))).made_of("Foliage")
 
 
 def tuft(chance, height, root, tip):
     """Blades that are lit as the ground under them is."""
-    blades = join(Shape.of([[(-0.09, 0, 0.04), (0.09, 0, 0.04), (0, height * chance.uniform(0.6, 1.1), height * 0.45)]]).turn(y=yaw)
-                  for yaw in around(3, chance.uniform(0, 90)))
+    blades = join(Shape.of([[(-0.09, 0, 0.04), (0.09, 0, 0.04), (0, height * chance.uniform(0.6, 1.1), height * 0.45)]])
+                  .turn(y=yaw) for yaw in around(3, chance.uniform(0, 90)))
     return blades.fade(root, tip).lit_from_above().made_of("Foliage")
 
 
 def flower(chance, colour):
     height = chance.uniform(0.25, 0.45)
-    petals = stack([(height + 0.06, 0.15), (height, 0)], 5, caps=OPEN).fade("#FFE066", colour).turn(x=chance.uniform(-20, 20))
-    return (petals.lit_from_above() + Shape.of([[(-0.03, 0, 0), (0.03, 0, 0), (0, height, 0)]]).paint(MOSS)).made_of("Foliage")
+    petals = (stack([(height + 0.06, 0.15), (height, 0)], 5, caps=OPEN).fade("#FFE066", colour)
+              .turn(x=chance.uniform(-20, 20)))
+    return (petals.lit_from_above()
+            + Shape.of([[(-0.03, 0, 0), (0.03, 0, 0), (0, height, 0)]]).paint(MOSS)).made_of("Foliage")
 
 
 def vine(chance, length):
@@ -94,7 +105,8 @@ def vine(chance, length):
 def fungus(chance, height, radius, colour, sides=10):
     """Its cap's middle is over the origin, `height` up at the rim."""
     path = rounded([(0, -0.2, 0.25 * radius), (0, height * 0.5, -0.12 * radius), (0, height + 0.1 * radius, 0)])
-    stalk = tube(path, np.array([0.34, 0.19, 0.16, 0.2]) * radius, 6 if sides > 6 else 4, caps=OPEN).fade("#CDB98F", "#FFF3D6")
+    stalk = tube(path, np.array([0.34, 0.19, 0.16, 0.2]) * radius, 6 if sides > 6
+                 else 4, caps=OPEN).fade("#CDB98F", "#FFF3D6")
     levels = [(0.12, 0.15), (-0.02, 0.9), (0.06, 1), (0.3, 0.84), (0.48, 0.48), (0.54, 0)]
     cap = stack(levels, sides, bands=["#FFE2B0", "#FFF3D6", colour, colour, colour], caps=OPEN).smooth(50)
     cap = cap.tint("#FFB86B", ease(cap.points[..., Y], 0.2, 0.6) * 0.3)
@@ -116,5 +128,6 @@ def pine(chance, height, tiers=4, sides=8):
         hem = ring(y, radius, sides=sides) * np.where(points, (0.8, 1, 0.8), 1) + points * (0, 0.03 * height, 0)
         drift = ring(y + 0.1 * height, radius * 0.66, sides=sides) - points * (0, 0.025 * height, 0)
         rings = [ring(y + 0.05 * height, 0, sides=sides), hem, drift, ring(y + height * 0.3, 0, sides=sides)]
-        parts.append(loft(rings, ["#12333D", mix("#1C5C5C", "#2F8577", share), "#EAF4FB"], OPEN).smooth(38).turn(y=chance.uniform(0, 90)))
+        parts.append(loft(rings, ["#12333D", mix("#1C5C5C", "#2F8577", share), "#EAF4FB"], OPEN).smooth(38)
+                     .turn(y=chance.uniform(0, 90)))
     return join(parts)

@@ -14,7 +14,8 @@ def boulder(chance, width, height, depth, corners=16):
     for rise, girth, count in tiers:
         for yaw in around(count + (rise < 0.9), chance.uniform(0, 360)):
             x, z = polar(girth * chance.uniform(0.85, 1.12), yaw + chance.uniform(-14, 14))
-            points.append((x + lean * rise, rise * (1 + lean * x * 1.5) + chance.uniform(-0.14, 0.14) * (rise == 0.5), z))
+            points.append((x + lean * rise, rise * (1 + lean * x * 1.5) + chance.uniform(-0.14, 0.14) * (rise == 0.5),
+                           z))
     points = np.multiply(points, (width / 2, height, depth / 2))
     solid = hull(points.round(3).tolist())
     return solid.only(solid.points[..., Y].max(1) > 0)
@@ -32,11 +33,14 @@ def spire(chance, profile, sides=7, rough=0.18):
 
 def mountain(chance, radius, height, rock, snow):
     """A peak between two lower shoulders, to be seen from +Z."""
+
     def peak(size):
-        profile = [(0, radius * size), (height * 0.36 * size, radius * 0.55 * size), (height * 0.78 * size, radius * 0.24 * size), (height * size, 0)]
+        profile = [(0, radius * size), (height * 0.36 * size, radius * 0.55 * size),
+                   (height * 0.78 * size, radius * 0.24 * size), (height * size, 0)]
         return spire(chance, profile, 6, 0.24)
 
-    ridge = peak(1) + peak(chance.uniform(0.55, 0.8)).at(x=radius * 0.62) + peak(chance.uniform(0.4, 0.65)).at(x=-radius * 0.7)
+    ridge = (peak(1) + peak(chance.uniform(0.55, 0.8)).at(x=radius * 0.62)
+             + peak(chance.uniform(0.4, 0.65)).at(x=-radius * 0.7))
     ridge = ridge.only(ridge.facings[:, Z] > -0.55)
     line = ridge.centres[:, Y] / height + 0.22 * mottle(ridge.centres, radius * 0.3)
     return ridge.paint(rock).tint(snow, (line > 0.3) * 1.0)
@@ -44,7 +48,8 @@ def mountain(chance, radius, height, rock, snow):
 
 def cloud(chance, length, top, underside):
     """Flat below, to be seen from +Z."""
-    puffs = join(ball(length * size * chance.uniform(0.85, 1.15), 6, 4).scale(1.5, 0.8, 1).at(x * length, length * size * 0.25)
+    puffs = join(ball(length * size * chance.uniform(0.85, 1.15), 6, 4).scale(1.5, 0.8, 1)
+                 .at(x * length, length * size * 0.25)
                  for x, size in ((-0.34, 0.1), (-0.12, 0.19), (0.14, 0.15), (0.36, 0.09)))
     puffs = puffs.warp(lambda points: np.maximum(points, (-np.inf, 0, -np.inf))).smooth(75)
     puffs = puffs.only(puffs.facings[:, Z] > -0.4)

@@ -3,7 +3,7 @@ import numpy as np
 
 from kit.colour import ease, mix
 from kit.shape import Shape, join
-from kit.solids import box, cylinder, inset, loft, plate, ring, stack, strip, tube
+from kit.solids import box, cone, cylinder, inset, loft, plate, ring, stack, strip, tube
 from kit.space import Y, around, looking, mottle, polar
 from scenery.land import causeway, raised
 
@@ -53,14 +53,16 @@ def paving(chance, width, hole=0.0, size=2.3):
 
 def tier(chance, width, height, hole):
     """One step of the ruin, with a painted frieze under its edge."""
-    faces = join(masonry(chance, width - 0.3, height - 0.5, 2, 3.6).at(z=width / 2 - 0.15).turn(y=yaw) for yaw in (0, 90, 180, 270))
+    faces = join(masonry(chance, width - 0.3, height - 0.5, 2, 3.6).at(z=width / 2 - 0.15).turn(y=yaw)
+                 for yaw in (0, 90, 180, 270))
     corner = width / 2 * 2 ** 0.5
-    levels = [(height - 0.5, corner - 0.25), (height - 0.5, corner), (height - 0.24, corner), (height - 0.24, corner + 0.16),
-              (height - 0.04, corner + 0.16), (height - 0.04, corner)]
+    levels = [(height - 0.5, corner - 0.25), (height - 0.5, corner), (height - 0.24, corner),
+              (height - 0.24, corner + 0.16), (height - 0.04, corner + 0.16), (height - 0.04, corner)]
     frieze = stack(levels, 4, bands=[JOINT, OCHRE, JOINT, STONE, STONE], caps=(False, False))
     teeth = join(Shape.of([[(x - 0.3, height - 0.48, 0), (x + 0.3, height - 0.48, 0), (x, height - 0.26, 0)]])
                  for x in np.linspace(0.7 - width / 2, width / 2 - 0.7, round(width)))
-    return faces + frieze + teeth.paint(STONE).at(z=width / 2 + 0.02).ringed(4) + paving(chance, width, hole).at(y=height)
+    return (faces + frieze + teeth.paint(STONE).at(z=width / 2 + 0.02).ringed(4)
+            + paving(chance, width, hole).at(y=height))
 
 
 def stairs(chance, start, end, width):
@@ -70,12 +72,15 @@ def stairs(chance, start, end, width):
     steps = []
     for i in range(count):
         y, z, up, on = i * rise / count, (i - 0.5) * run / count, rise / count, run / count
-        profile = np.array([(0, y, z), (0, y + up - 0.06, z), (0, y + up, z + 0.07), (0, y + up, z + on + (i == count - 1) * on / 2)])
+        profile = np.array([(0, y, z), (0, y + up - 0.06, z), (0, y + up, z + 0.07),
+                            (0, y + up, z + on + (i == count - 1) * on / 2)])
         edges = [width / 2, chance.uniform(-0.3, 0.3) * width, -width / 2]
         steps += [_weathered(chance, strip(profile + (b, 0, 0), profile + (a, 0, 0))) for a, b in zip(edges, edges[1:])]
     outline = [(-0.6, -0.2), (run, -0.2), (run, rise + 0.14), (run - 0.3, rise + 0.14), (-0.6, 0.14)]
     cheek = plate(outline, 0.5, 0, WORN, STONE).turn(y=-90).at(x=width / 2 + 0.25)
-    return (join(steps) + cheek.paired()).placed(looking(start, (end[0], start[Y], end[2])))
+    courses = [dressed_stone(chance, 2, 0.9).turn(y=90).at(width / 2 + 0.5, y + 0.45, z + 1)
+               for y in np.arange(0, rise - 1, 0.9) for z in np.arange((y + 0.9) * run / rise - 0.6, run - 1.5, 2)[:2]]
+    return (join(steps) + join([cheek, *courses]).paired()).placed(looking(start, (end[0], start[Y], end[2])))
 
 
 def _ashlar(width, height, depth):
@@ -96,7 +101,8 @@ def wall(chance, width, rows=3):
 def pillar(chance, height, whole=True):
     """A broken one ends in a slanting fracture."""
     top = height - 0.4 * whole
-    levels = [(0.4, 0.6), (0.58, 0.5), (top * 0.55, 0.49), (top * 0.55, 0.55), (top * 0.55 + 0.28, 0.55), (top * 0.55 + 0.28, 0.48), (top, 0.46)]
+    levels = [(0.4, 0.6), (0.58, 0.5), (top * 0.55, 0.49), (top * 0.55, 0.55), (top * 0.55 + 0.28, 0.55),
+              (top * 0.55 + 0.28, 0.48), (top, 0.46)]
     rings = [ring(*level, sides=6) for level in levels]
     if not whole:
         rings[-1][:, Y] += rings[-1][:, 0] * 0.5 + [chance.uniform(-0.15, 0.15) for _ in range(6)]
@@ -108,29 +114,46 @@ def pillar(chance, height, whole=True):
 
 def dais(chance, radius, height):
     """Rings of wedge-shaped stones round a painted middle."""
+
     def wedge(inner, outer, angle, colour):
-        outline = [polar(outer, angle / 2), polar(outer, 0), polar(outer, -angle / 2), polar(inner, -angle / 2), polar(inner, angle / 2)]
+        outline = [polar(outer, angle / 2), polar(outer, 0), polar(outer, -angle / 2), polar(inner, -angle / 2),
+                   polar(inner, angle / 2)]
         rings = [raised(inset(outline, gap), y) for gap, y in ((0.01, -0.05), (0.01, height - 0.04), (0.05, height))]
-        return loft([points[::-1] for points in rings], caps=(False, True)).smooth(50).paint(mix(colour, WORN, chance.uniform(0, 0.45)))
+        return (loft([points[::-1] for points in rings], caps=(False, True)).smooth(50)
+                .paint(mix(colour, WORN, chance.uniform(0, 0.45))))
 
     courses = ((0.78, 1, 18, STONE), (0.7, 0.78, 24, OCHRE), (0.42, 0.7, 12, STONE), (0.18, 0.42, 7, STONE))
-    stones = [wedge(inner * radius, outer * radius, 360 / count, colour).turn(y=yaw) for inner, outer, count, colour in courses for yaw in around(count, 7)]
-    return join(stones) + cylinder(radius * 0.18, height).paint(JADE) + cylinder(radius * 0.97, height - 0.06, 18).paint(JOINT)
+    stones = [wedge(inner * radius, outer * radius, 360 / count, colour).turn(y=yaw)
+              for inner, outer, count, colour in courses for yaw in around(count, 7)]
+    return (join(stones) + cylinder(radius * 0.18, height).paint(JADE)
+            + cylinder(radius * 0.97, height - 0.06, 18).paint(JOINT))
 
 
 def idol(size):
     """A great stone head with lit eyes, looking both ways along Z."""
-    features = join([box(0.86, 0.13, 0.16).paint(WORN).at(0, 0.72, 0.42), box(0.2, 0.11, 0.06).glow(RUNE).at(0.22, 0.58, 0.41).paired(),
-                     stack([(0.34, 0.17), (0.68, 0.08)], 4).paint(STONE).at(z=0.44), box(0.5, 0.1, 0.06).paint(JOINT).at(0, 0.2, 0.41)])
-    plumes = join(plate([(-0.1, 0.45), (0.1, 0.45), (0.16, 0.85), (0, 1.0), (-0.16, 0.85)], 0.2, 0.05, colour, STONE).turn(z=roll).at(y=0.48)
+    features = join([
+        box(0.86, 0.13, 0.16).paint(WORN).at(0, 0.72, 0.42),
+        box(0.2, 0.11, 0.06).glow(RUNE).at(0.22, 0.58, 0.41).paired(),
+        stack([(0.34, 0.17), (0.68, 0.08)], 4).paint(STONE).at(z=0.44),
+        box(0.5, 0.1, 0.06).paint(JOINT).at(0, 0.2, 0.41),
+    ])
+    plumes = join(plate([(-0.1, 0.45), (0.1, 0.45), (0.16, 0.85), (0, 1.0), (-0.16, 0.85)], 0.2, 0.05, colour,
+                        STONE).turn(z=roll).at(y=0.48)
                   for roll, colour in ((-66, JADE), (-33, OCHRE), (0, JADE), (33, OCHRE), (66, JADE)))
-    return join([box(1, 1, 0.84, 0.1).paint(STONE).at(y=0.48), features.ringed(2), plumes, box(1.24, 0.34, 0.26, 0.04).paint(JADE).at(y=0.42)]).scale(size)
+    return join([
+        box(1, 1, 0.84, 0.1).paint(STONE).at(y=0.48),
+        features.ringed(2),
+        plumes,
+        box(1.24, 0.34, 0.26, 0.04).paint(JADE).at(y=0.42),
+    ]).scale(size)
 
 
 def brazier():
-    bowl = stack([(0, 0.4), (0.2, 0.22), (0.7, 0.2), (1.0, 0.5), (1.12, 0.5), (1.02, 0)], 6, bands=[WORN, STONE, WORN, JADE, JOINT], caps=(False, False))
-    tongue = tube([(0, 0, 0), (0, 0.22, 0.08), (0.03, 0.48, 0), (-0.04, 0.8, 0.03)], [0.12, 0.24, 0.13, 0], 4, caps=(False, False))
-    fire = tongue.scale(1.15).glow(FLAME) + tongue.scale(0.62).at(z=0.2).ringed(3).glow("#FF6B1F")
+    bowl = stack([(0, 0.4), (0.2, 0.22), (0.7, 0.2), (1.0, 0.5), (1.12, 0.5), (1.02, 0)], 6,
+                 bands=[WORN, STONE, WORN, JADE, JOINT], caps=(False, False))
+    tongue = tube([(0, 0, 0), (0, 0.22, 0.08), (0.03, 0.48, 0), (-0.04, 0.8, 0.03)], [0.12, 0.24, 0.13, 0], 4,
+                  caps=(False, False))
+    fire = tongue.scale(1.15).glow(FLAME) + cone(0.17, 0.5, 3).turn(x=14).at(z=0.2).ringed(3).glow("#FF6B1F")
     return bowl + fire.at(y=1.02)
 
 
