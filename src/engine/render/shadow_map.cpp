@@ -170,10 +170,12 @@ void ShadowMap::RedrawChanges(MeshPainter& painter) {
     for (const auto& [min, max] : changed) {
         glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
+    glEnable(GL_CULL_FACE);  // unlike scenery, movers are closed, so their sunny sides are enough
     for (const Caster& mover : movers) {
         const auto erased = [&](const Patch& patch) { return patch.Overlaps(mover.patch); };
         if (std::ranges::any_of(changed, erased)) painter.DrawShadow(*mover.renderer, toClip);
     }
+    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace Quorvane

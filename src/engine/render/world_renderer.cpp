@@ -12,6 +12,7 @@ namespace {
 constexpr Color kNoCameraColour{0.05f, 0.05f, 0.09f};
 constexpr int kSamples = 4;
 constexpr std::size_t kMostCanvases = 4;
+constexpr std::size_t kTrianglesPerFlush = 9000;
 
 void Clear(Color colour, GLbitfield buffers) {
     glClearColor(colour.r * colour.a, colour.g * colour.a, colour.b * colour.a, colour.a);
@@ -122,13 +123,19 @@ void WorldRenderer::Gather(const SceneView& view) {
     std::ranges::sort(seen, {}, &Seen::distance);
 }
 
+// A CPU renderer's other threads start on the pixels only when they are handed what is ready.
 void WorldRenderer::DrawSolid(bool shadowed) {
     meshes.Begin();
     glEnable(GL_CULL_FACE);
+    std::size_t waiting = 0;
     for (const Finish finish : {Finish::Solid, Finish::Water}) {
         for (const auto& [renderer, distance] : seen) {
-            if (!renderer->material.IsSeeThrough() && !renderer->mesh.Indices(finish).empty())
-                meshes.Draw(*renderer, finish, shadowed);
+            if (renderer->material.IsSeeThrough() || renderer->mesh.Indices(finish).empty()) continue;
+            meshes.Draw(*renderer, finish, shadowed);
+            waiting += renderer->mesh.Indices(finish).size() / 3;
+            if (!onCpu || waiting < kTrianglesPerFlush) continue;
+            glFlush();
+            waiting = 0;
         }
     }
     glDisable(GL_CULL_FACE);
