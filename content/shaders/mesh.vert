@@ -1,6 +1,6 @@
 // All the light is worked out here, once in the sun and once in shade, so that a pixel only has to choose between them.
 layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
+layout(location = 1) in vec4 normal;
 layout(location = 2) in vec4 colour;
 layout(location = 3) in vec4 glow;
 layout(location = 4) in vec4 bones;
@@ -29,6 +29,8 @@ out float rim;
 
 const float kShadowLift = 0.05;  // metres off the surface, which keeps it out of its own shadow
 
+const float kLeafClearance = 2.0;  // metres from the eye
+
 // The two heaviest bones carry a vertex.
 mat3x4 Placement() {
 #ifdef SKINNED
@@ -39,10 +41,19 @@ mat3x4 Placement() {
 #endif
 }
 
+// Leaves stir in the wind. The camera passes through them, so those right in front of it are clipped away.
+vec4 LeafToClip(vec3 point, float distance) {
+    vec2 gust = abs(fract(time * vec2(0.31, 0.23) + (point.xz + point.y) * 0.12) * 2.0 - 1.0);
+    point.xz += (gust * gust * (3.0 - 2.0 * gust) - 0.5) * 0.07 * normal.w;
+    vec4 clip = toClip * vec4(point, 1.0);
+    if (normal.w > 0.5) clip.z = min(clip.z, (distance - kLeafClearance) * 8.0 - clip.w);
+    return clip;
+}
+
 void main() {
     mat3x4 placement = Placement();
     vec3 point = vec4(position, 1.0) * placement;
-    vec3 facing = normalize(vec4(normal, 0.0) * placement);
+    vec3 facing = normalize(vec4(normal.xyz, 0.0) * placement);
     float distance = length(point - eye);
     vec3 sight = (point - eye) / distance;
     float edge = 1.0 - abs(dot(facing, sight));
@@ -56,7 +67,11 @@ void main() {
 #ifdef DEPTH_ONLY
     gl_Position = toSunClip * vec4(point, 1.0);
 #else
+#ifdef SCENERY
+    gl_Position = LeafToClip(point, distance);
+#else
     gl_Position = toClip * vec4(point, 1.0);
+#endif
     vec3 paint = colour.rgb * tint.rgb * mix(vec3(1.0), teamColour.rgb, glow.a);
     paint *= 1.0 - 0.7 * min(length(_EmmisiveColor), 1.0);
     vec3 ambient = paint * mix(groundLight, skyLight, facing.y * 0.5 + 0.5) + glow.rgb;

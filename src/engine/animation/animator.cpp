@@ -6,6 +6,7 @@ namespace Quorvane {
 namespace {
 
 constexpr float kUnwatchedInterval = 0.3f;
+constexpr float kInstant = 1e-6f;  // enough of a lag to make a pose stale
 
 }  // namespace
 
@@ -73,6 +74,7 @@ float Animator::RigWeight(std::string_view rig) const {
 
 void Animator::Bend(std::string_view bone, Quat rotation) {
     if (IsFinite(rotation)) bends[std::string(bone)] = rotation;
+    unposed += kInstant;
 }
 
 void Animator::FindBones() {
@@ -82,7 +84,7 @@ void Animator::FindBones() {
 }
 
 void Animator::Pose() {
-    if (std::exchange(unposed, 0) == 0) return;
+    if (bones.empty() || std::exchange(unposed, 0) == 0) return;
     const std::span pose = std::span(poses).first(bones.size());
     for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = graph.model.nodes[graph.model.animatedNodes[i]].pose;
     for (const LayerPlayer& layer : layers) layer.LayOver(pose, std::span(poses).subspan(pose.size()));
@@ -108,7 +110,7 @@ void Animator::OnWake() {
 void Animator::Advance(float seconds, bool watched) {
     events.clear();
     for (LayerPlayer& layer : layers) layer.Advance(seconds, parameters, events);
-    unposed += std::max(seconds, 1e-6f);
+    unposed += std::max(seconds, kInstant);
     if (watched || keepPosed || unposed >= kUnwatchedInterval) Pose();
     for (const AnimationEvent* event : events) onEvent.Emit(event->name);
 }

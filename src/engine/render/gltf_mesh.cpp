@@ -45,11 +45,13 @@ private:
     void AddVertices() {
         const Vec4 base = file.Numbers(material.pbrMetallicRoughness.baseColorFactor, Vec4(1));
         const bool team = material.name == "Team";
+        const bool leaves = material.name == "Foliage";
         const auto glow = Pack<glm::u8vec4>(Vec4(Glow(), team));
         const std::vector<Vec4> normals = Attribute("NORMAL", Vec4(kUp, 0));
         const std::vector<Vec4> colours = Attribute("COLOR_0", Vec4(1));
         for (std::size_t i = 0; i < positions.size(); ++i) {
-            mesh.vertices.push_back({MirroredPoint(positions[i]), Pack<glm::i8vec4>(Vec4(MirroredPoint(normals[i]), 0)),
+            mesh.vertices.push_back({MirroredPoint(positions[i]),
+                                     Pack<glm::i8vec4>(Vec4(MirroredPoint(normals[i]), leaves)),
                                      Pack<glm::u16vec4>(team ? colours[i] : colours[i] * base), glow});
             mesh.bounds.Add(mesh.vertices.back().position);
         }

@@ -14,7 +14,7 @@ namespace Quorvane {
 // A file's materials are baked into the vertices, so that a mesh takes one draw for each finish.
 struct Vertex {
     Vec3 position{};
-    glm::i8vec4 normal{};
+    glm::i8vec4 normal{};   // the last is set on leaves
     glm::u16vec4 colour{};  // linear, with the opacity of glass
     glm::u8vec4 glow{};     // linear; the last is set where the team's colour goes
     glm::u8vec4 bones{};

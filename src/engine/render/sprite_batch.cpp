@@ -90,7 +90,7 @@ void SpriteBatch::AddHalos(const MeshRenderer& renderer) {
         const float radius = halo.radius * scale * 2.2f;
         const float distance = Distance(centre, view->eye);
         const float presence =
-            glm::smoothstep(1.5f, 4.f, distance / radius) * InverseLerp(kFarthestHalo, kFarthestHalo / 2, distance);
+            glm::smoothstep(3.f, 9.f, distance / radius) * InverseLerp(kFarthestHalo, kFarthestHalo / 2, distance);
         AddSprite(SpriteShape::Glow, MoveTowards(centre, view->eye, halo.radius * scale),
                   view->rotation * kRight * radius, view->rotation * kUp * radius,
                   Shade(Encoded(halo.colour), 1) * kHaloStrength * presence * renderer.material.tint.a, 0);

@@ -1,9 +1,7 @@
-#include "match/world/test_scene/destruction_scene.h"
-
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/game.h"
 #include "match/world/debris_handler.h"
-#include "match/world/map.h"
 #include "support/device_test.h"
 #include "support/hands.h"
 
@@ -13,8 +11,7 @@ namespace {
 class DestructionSceneTest : public Testing::DeviceTest {
 protected:
     DestructionSceneTest() {
-        app.scenes.Register({.name = "DestructionTest", .build = BuildDestructionTest});
-        app.scenes.Load("DestructionTest");
+        InstallGame({.scene = "DestructionTest"});
         Run(0.5f);
     }
 

@@ -5,7 +5,6 @@
 #include "engine/camera/camera_director.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/particle_system.h"
-#include "kit/kit_services.h"
 #include "kit/messages/event_on_trigger.h"
 #include "kit/pools/object_pooler.h"
 #include "kit/style/style.h"
@@ -134,7 +133,6 @@ WeaponSwap& AddWeaponPicker(Object& screen) {
 }  // namespace
 
 void BuildDestructionTest(Object& root) {
-    AddKitServices(root);
     const Map& map = Map::Load(root, "jungle");
     AddProps(map);
     BasicTestController& walker = AddWalker(root, map);
