@@ -44,7 +44,8 @@ def build():
     _undergrowth(world)
     dress_cliffs(world, shores, 12, 26)
     world.backdrop.append(land.sea(SEA, shores, LAGOON, FOAM))
-    horizon(world)
+    far_islands(world)
+    world.encircle(6, (190, 260), (42, 95), lambda: cloud(world.chance, world.chance.uniform(60, 100)))
     world.frame_shots(((-31, 16, 38), (1, 2.5, 2)),
                       [((-68, 24, 14), (0, 2, 0)), ((-34, 15, 24), (0, 5, 0)), ((-4, 12, 20), (0, 6, 0)),
                        ((16, 11, 8), (0, 5, -4)), ((10, 12, -20), (0, 4, 0))])
@@ -202,10 +203,13 @@ def sea_stack(chance, radius, height):
     return rock + crown
 
 
-def horizon(world):
+def far_islands(world):
     chance = world.chance
     world.encircle(8, (75, 140), (SEA - 1, SEA - 1),
                    lambda: sea_stack(chance, chance.uniform(6, 11), chance.uniform(11, 26)))
     world.encircle(8, (170, 230), (SEA - 3, SEA - 3),
                    lambda: rocks.mountain(chance, chance.uniform(36, 50), chance.uniform(24, 44), "#0A7FA8", "#0FA89B"))
-    world.encircle(6, (190, 260), (42, 95), lambda: rocks.cloud(chance, chance.uniform(60, 100), "#FFFFFF", "#FFC9A8"))
+
+
+def cloud(chance, length):
+    return rocks.cloud(chance, length, "#FFFFFF", "#FFC9A8")

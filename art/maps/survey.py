@@ -4,15 +4,18 @@ from collections import defaultdict
 from mathutils import Vector
 
 from kit.shape import join
+from kit.solids import block
 
 CELL, STEP, RADIUS = 0.25, 0.3, 0.4  # metres
 STEEPEST = 0.7  # the least upward part of a floor's normal
+PROP = (1.3, 1.5, 1.3)  # about the room that one takes
 WALKED_TO = ("Spawn", "CratePoint", "TeleportOrb")
 
 
 def check(world):
     marks = [node for node in world.marks if node.name.startswith(WALKED_TO)]
-    reached = _flood(join(world.floors + world.walls).tree(), marks[0].matrix.translation)
+    props = [block(*PROP).placed(node.matrix) for node in world.marks if node.name.startswith("Prop")]
+    reached = _flood(join(world.floors + world.walls + props).tree(), marks[0].matrix.translation)
     cut_off = [node.name for node in marks
                if not _holds(reached, _cell(node.matrix.translation), node.matrix.translation.y)]
     if cut_off:

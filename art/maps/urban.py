@@ -35,11 +35,11 @@ def build():
             world.way(ironwork.gangway(start, end, LINK_WIDTH), start, end, LINK_WIDTH, rail=1)
         _landmarks(world, ("VANTREL", "ONEROS") if team == "Red" else ("LOPATI", "ELGEM"))
         _lay_cover(world)
-    world.furnish(spawns=[(-6.5, -25), (-2.5, -26.5), (1.5, -25), (5.5, -26.5)],
+    world.furnish(spawns=[(-6, -23.2), (-2.2, -24), (1.6, -23.2), (5.4, -24)],
                   crates=[(0, -6.5), (20, -20), (21, 3), (-23, -17)],
-                  orbs=[(-0.5, -23), (17, -5), (-19, -22), (26, -18), (-3, -3)],
+                  orbs=[(-0.5, -27.5), (17, -5), (-19, -22), (26, -18), (-3, -3)],
                   props=[("cooler", (-3, -20.5), 0), ("vending_machine", (-11.5, -21), 90), ("drum", (17.5, -16.5), 0),
-                         ("drum", (18.6, -17), 30), ("crate", (21, -26), 20), ("cooler", (-6.5, -4.5), 90),
+                         ("drum", (18.6, -17), 30), ("crate", (21, -26), 20), ("cooler", (-7.2, -0.2), 90),
                          ("crate", (3, -9.5), -15), ("vending_machine", (22.6, -2.6), -90)])
     world.scatter(26, city.vent, lambda points: world.sheltered(points) * _inland(points), 0.4)
     world.scatter(14, lambda: city.puddle(world.chance), _inland, 1.4)
@@ -92,7 +92,8 @@ def _landmarks(world, words):
     look, solid = city.water_tower()
     world.put(look, (-25.5, -24.5), 20, solid)
     world.put_post(city.crane(15, 17), (26, -26), 1.1, 15, -35)
-    world.put(city.sign(words[0], 1.9, PINK, CYAN, 3.8), (-2, -31), wall=box(12.5, 3.6, 0.4).at(y=5.6))
+    world.put(city.sign(words[0], 1.9, PINK, CYAN, 3.8), (-2, -31.3),
+              wall=box(12.5, 3.6, 0.4).at(y=5.6) + block(0.3, 3.8, 0.3).at(x=4.4).paired())
     world.lamp((-2, -30), 3, PINK, 7)
     world.put(city.sign(words[1], 1.05, CYAN, PINK, 0.8, upright=True), (15, 6.5), -25, block(1.5, 8, 0.4))
     world.lamp((15, 5.5), 2, CYAN, 6.5)

@@ -13,7 +13,8 @@ from maps.world import World
 from props.models import urn
 from scenery import land, plants, ruins
 
-LIGHTING = replace(jungle.LIGHTING, towards_sun=(-0.62, 0.55, 0.62), fog=(22, 450))
+LIGHTING = replace(jungle.LIGHTING, towards_sun=(-0.75, 0.55, 0.45), sun=(0.98, 0.76, 0.48),
+                   sky_light=(0.4, 0.49, 0.66), ground_light=(0.38, 0.34, 0.26), fog=(25, 450))
 TERRACE = replace(jungle.SOIL, trail=lambda points: np.linalg.norm(points[..., ::2] * (0.72, 1) - (0, 0.6), axis=-1)
                   - 3.6 + 0.4 * mottle(points, 2))
 WILDS = replace(jungle.SOIL, trail=None)
@@ -27,7 +28,9 @@ def build():
     shores += _far_shore(world)
     world.backdrop.append(land.sea(SEA, shores, jungle.LAGOON, jungle.FOAM))
     jungle.dress_cliffs(world, shores[1:], 14, 26)
-    jungle.horizon(world)
+    jungle.far_islands(world)
+    for x, y, length in ((-42, 40, 56), (22, 52, 44), (92, 33, 62), (-125, 50, 50)):
+        world.backdrop.append(jungle.cloud(world.chance, length).at(x, y, -230))
     world.backdrop = [shape.only(shape.points[..., Z].min(1) < 0) for shape in world.backdrop]
     world.marks.append(camera("Camera_Menu", (0, 2.3, 8.4), (0, 1.6, 0), 36))
     return world
@@ -75,5 +78,5 @@ def _far_shore(world):
         world.put(plants.palm(chance, height), place, chance.uniform(0, 360))
     world.put(plants.broadleaf(chance, 9), (-24, -45))
     for place in ((-6, -44), (1, -41), (15, -42), (24, -36), (-22, -40), (-15.5, -45), (20, -48)):
-        world.put(plants.bush(chance, chance.uniform(2.5, 3.6)), place)
+        world.put(plants.fern(chance, 2.8) + plants.mound(chance, chance.uniform(1.8, 2.4)), place)
     return shores

@@ -71,7 +71,7 @@ def bush(chance, width):
                          Z).turn(x=pitch + chance.uniform(-10, 10)).at(0, y, reach).turn(y=yaw)
               for count, y, reach, pitch in ((7, 0.24, 0.26, 22), (6, 0.42, 0.15, 4), (3, 0.5, 0.02, -28))
               for yaw in around(count, chance.uniform(0, 60))]
-    heart = stack([(0, 0.4), (0.3, 0.3), (0.48, 0)], 5, caps=OPEN).smooth().paint(LEAF)
+    heart = stack([(0, 0.4), (0.3, 0.3), (0.48, 0)], 5, caps=OPEN).smooth().paint("#2F7F3A")
     return (heart + join(leaves).made_of("Foliage")).scale(width)
 
 
