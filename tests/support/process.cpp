@@ -15,7 +15,10 @@
 namespace Quorvane::Testing {
 
 Process::Process(std::vector<std::string> command, const std::vector<std::string>& environment) {
-    if (const auto built = ProgramFolder() / command.front(); exists(built)) command.front() = built;
+    if (const auto built = ProgramFolder() / command.front(); exists(built)) {
+        command.front() = built;
+        if (const char* emulator = std::getenv("VANTREL_EMULATOR")) command.insert(command.begin(), emulator);
+    }
     command.insert(command.begin(), environment.begin(), environment.end());
     command.insert(command.begin(), "env");
     std::vector<char*> arguments;

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Cross-builds the game for 64-bit ARM Linux and runs, under qemu, the tests that need no desktop and one whole match.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+
+export VANTREL_SYSROOT=${XDG_CACHE_HOME:-$HOME/.cache}/vantrel/arm64
+
+libraries() {
+    sed -n '1,/^\[check\]/p' tools/packages.txt | grep -E '^(lib|nlohmann)' | grep -v webkit
+    echo libc6-dev libstdc++-12-dev
+}
+
+# Unpacks Debian's arm64 packages into a folder, with an apt state of its own, so the machine's stays as it is.
+make_sysroot() {
+    local root=$VANTREL_SYSROOT state=$VANTREL_SYSROOT.apt link
+    rm -rf "$root" "$state"
+    mkdir -p "$root" "$state"/{lists,archives}/partial
+    touch "$state/status"
+    local apt=(apt-get -qq -o APT::Architecture=arm64 -o APT::Architectures=arm64 -o APT::Sandbox::User="$(id -un)"
+        -o Dir::State="$state" -o Dir::State::status="$state/status" -o Dir::Cache="$state" -o Debug::NoLocking=1)
+    "${apt[@]}" update
+    "${apt[@]}" install -y --download-only --no-install-recommends $(libraries)
+    for package in "$state"/archives/*.deb; do dpkg -x "$package" "$root"; done
+
+    find "$root" -type l -lname '/*' | while read -r link; do ln -sfnr "$root$(readlink "$link")" "$link"; done
+    rm -rf "$state"
+    libraries >"$root/packages.txt"
+}
+
+install_packages check
+install_missing qemu-user
+libraries | cmp -s - "$VANTREL_SYSROOT/packages.txt" || make_sysroot
+
+export QEMU_LD_PREFIX=$VANTREL_SYSROOT VANTREL_EMULATOR=qemu-aarch64
+build arm64
+run_tests arm64 "$@"
