@@ -1,16 +1,19 @@
 #include "game/game.h"
 
+#include "catalog/modes/game_mode_data.h"
 #include "engine/scene/app.h"
 #include "kit/kit_services.h"
 #include "kit/messages/developer_overlay.h"
 #include "match/world/test_scene/destruction_scene.h"
-#include "profile/profile_services.h"
+#include "menu/menu_scene.h"
 
 namespace Quorvane::Vantrel {
 namespace {
 
-void RegisterScenes(Scenes& scenes) {
-    scenes.Register({"Menu", 0, [](Object& root) { BuildProfileServices(root); }});
+void RegisterScenes(Scenes& scenes, const GameOptions& options) {
+    const SceneField& menu = GameModeDataSO::Get().lobbyScene;
+    scenes.Register(
+        {menu.SceneName(), menu.SceneIndex(), [dev = options.dev](Object& root) { BuildMenuScene(root, dev); }});
     scenes.Register({.name = "DestructionTest", .build = BuildDestructionTest});
 }
 
@@ -28,7 +31,7 @@ void InstallGame(const GameOptions& options) {
     options.relay.Apply();
     options.wallet.Apply(options.backend.url);
     Scenes& scenes = App::Current().scenes;
-    RegisterScenes(scenes);
+    RegisterScenes(scenes, options);
     AddLastingObjects(scenes.Root(), options);
     if (!scenes.Load(options.scene))
         throw std::runtime_error(fmt::format("there is no scene named \"{}\"", options.scene));

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/enum_names.h"
+#include "catalog/modes/game_name.h"
+#include "kit/style/style.h"
+
+namespace Quorvane::Vantrel {
+
+// Picks one game mode from the list.
+class GameModeButton final : public Component {
+public:
+    GameModeButton(Text& gameModeText, Utilities::UI::UIOptions& uiOptions, GameName selectedGame)
+        : gameModeText(gameModeText), uiOptions(uiOptions), selectedGame(selectedGame) {}
+
+    void SelectGameMode() { uiOptions.SetGameMode(static_cast<int>(selectedGame)); }
+
+private:
+    void OnEnable() override { gameModeText.text = EnumName(selectedGame); }
+
+    Text& gameModeText;
+    Utilities::UI::UIOptions& uiOptions;
+    GameName selectedGame;
+};
+
+// A card that shows the selected mode and opens the list of all, which is a dialog on `popups`.
+Utilities::UI::UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placement);
+
+// The picture of a mode's map.
+std::string PictureOf(GameName mode);
+
+}  // namespace Quorvane::Vantrel

@@ -1,0 +1,171 @@
+#include "menu/home/menu_panel.h"
+
+#include "catalog/items/item_catalog.h"
+#include "kit/messages/message_lines.h"
+#include "menu/lobby/lobby_ui_controller.h"
+#include "menu/lobby/regions.h"
+#include "menu/team/character_panel.h"
+#include "profile/account/playfab_manager.h"
+#include "profile/profile_hooks.h"
+#include "profile/save/save_manager.h"
+#include "session/network_runner_handler.h"
+#include "session/vantrel_game_manager.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+constexpr float kProfileLoadSeconds = 3;
+
+std::string& SavedNickname() {
+    return SaveManager::instance()->data.gameData.nickname;
+}
+
+bool IsValidNickname(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c < 128 && std::isalnum(c); });
+}
+
+void Warn(std::string message) {
+    WarningText::instance()->DisplayWarningText(std::move(message));
+}
+
+}  // namespace
+
+void MenuPanel::ConnectHooks() {
+    auto& hooks = Service<ProfileHooks>();
+    hooks.onShowMenu.Connect(this, [this] { SetShown(true); });
+    hooks.onHideMenu.Connect(this, [this] { SetShown(false); });
+    hooks.onXpBoosterGranted.Connect(this, &MenuPanel::InitialiseXPbooster);
+    hooks.onReloadMenuPanel.Connect(this, [this] {
+        ResumeBooster();
+        OnEnable();
+    });
+}
+
+void MenuPanel::JoinPublicServer() {
+    joinButtonPressed = true;
+    if (!characterPanel->CheckTeamCharacterCount()) return Warn("ADD MORE CHARACTERS TO TEAM TO PLAY THIS GAME MODE.");
+    if (SavedNickname().empty() || playerIdInputField->inputField->GetText().empty()) {
+        EnterNamePanel->SetActive(true);
+        return tempPlayerIDInputField->inputField->SetText("");
+    }
+    joinButtonPressed = false;
+    LobbyUIController::instance()->ShowPanel(LobbyUIController::instance()->publicPanel);
+}
+
+void MenuPanel::PrivateServer() {
+    LobbyUIController::instance()->ShowPanel(LobbyUIController::instance()->privatePanel);
+}
+
+void MenuPanel::NamePanelConfirmButton() {
+    playerIdInputField->inputField->SetText(SavedNickname());
+    if (joinButtonPressed) JoinPublicServer();
+    EnterNamePanel->SetActive(false);
+}
+
+void MenuPanel::InitialiseXPbooster() {
+    LiveProfile().SetXPBoosterPurchaseTime(Time().now);
+    RunBooster(Time().now);
+}
+
+void MenuPanel::ShowEquipped() {
+    const ItemDatabase& shop = ItemCatalog::Get().shop;
+    const AvatarItem* avatar = FindItem(shop.avatars, LiveProfile().GetEquippedAvatar());
+    const BannerItem* banner = FindItem(shop.banners, LiveProfile().GetEquippedBanner());
+    profilePic->picture = avatar ? avatar->itemImage : DefaultPic;
+    bannerImage1->SetEnabled(banner != nullptr);
+    if (banner) bannerImage1->picture = banner->BannerImage;
+}
+
+void MenuPanel::OnWake() {
+    BecomeInstance();
+    quickPlayButton->button->onClick.Connect(this, &MenuPanel::JoinRandomServer);
+    publicSessionsButton->button->onClick.Connect(this, &MenuPanel::JoinPublicServer);
+    privateSessionButtons->button->onClick.Connect(this, &MenuPanel::PrivateServer);
+    for (auto* field : {playerIdInputField, tempPlayerIDInputField})
+        field->inputField->onEndEdit.Connect(this, &MenuPanel::ApplyNickname);
+    regionOptions->onChange.Connect([](const std::string& label) {
+        NetworkRunnerHandler::instance()->networkSessionData.region = CodeOf(kSessionRegions, label);
+    });
+    gameOptions->onChange.Connect([](const std::string& name) { VantrelGameManager::instance()->SelectGame(name); });
+    // A player who comes back from a match finds its mode still selected.
+    gameOptions->currentIndex = static_cast<int>(VantrelGameManager::instance()->gameSelected);
+}
+
+void MenuPanel::OnEnable() {
+    if (!IsRunning()) return;
+    FillPickers();
+    profileLoad.Stop();
+    profileLoad = StartRoutine(LoadProfile());
+}
+
+void MenuPanel::OnFrame() {
+    if (!isXPBoostActive || !XPBooster) return;
+    const std::chrono::duration<double> elapsed(Time().now.SecondsSince(xpBoosterPurchaseTime));
+    xpBoosterRemTime = XPBooster->LifetimeInMinutes() - elapsed;
+    if (xpBoosterRemTime.count() > 0) return;
+    isXPBoostActive = false;
+    XPboostIcon->SetActive(false);
+    LiveProfile().RemoveItemFromSaveList(ItemIds::kXpBoost);
+}
+
+void MenuPanel::SetShown(bool shown) {
+    onlineDataLoaded = joinButtonPressed = false;
+    ++nameQuestion;
+    playerIdInputField->inputField->SetText("");
+    EnterNamePanel->SetActive(false);
+    GetObject().SetActive(shown);
+}
+
+void MenuPanel::FillPickers() {
+    regionOptions->SetOptions(LabelsOf(kSessionRegions));
+    regionOptions->SetFirstValue();
+    gameOptions->SetOptions(VantrelGameManager::instance()->gamesList);
+    gameOptions->SetFirstValue();
+}
+
+Routine MenuPanel::LoadProfile() {
+    SaveManager::instance()->LoadFromSlot(0, true);
+    if (!onlineDataLoaded) loadingScreen->SetActive(true);
+    AskForDisplayName();
+    tempPlayerIDInputField->inputField->SetText(SavedNickname());
+    LiveProfile().OnEquippedBannerIDChanged.Disconnect(this);
+    LiveProfile().OnEquippedBannerIDChanged.Connect(this, &MenuPanel::HandleBannerChange);
+    ShowEquipped();
+    co_await Seconds(kProfileLoadSeconds);
+    loadingScreen->SetActive(false);
+    onlineDataLoaded = true;
+}
+
+void MenuPanel::AskForDisplayName() {
+    PlayfabManager::Instance()->ReturnUserName(*this, [this, question = ++nameQuestion](const std::string& name) {
+        if (question != nameQuestion) return;
+        if (name.empty()) return EnterNamePanel->SetActive(true);
+        SavedNickname() = name;
+        if (!playerIdInputField->inputField->IsFocused()) playerIdInputField->inputField->SetText(name);
+    });
+}
+
+void MenuPanel::ApplyNickname(const std::string& nickname) {
+    if (IsValidNickname(nickname)) {
+        ++nameQuestion;
+        SavedNickname() = nickname;
+        return PlayfabManager::Instance()->SetUserName(nickname);
+    }
+    Warn("Invalid Nickname. Only letters and numbers allowed.");
+    for (auto* field : {playerIdInputField, tempPlayerIDInputField}) field->inputField->SetText("");
+}
+
+void MenuPanel::ResumeBooster() {
+    isXPBoostActive = false;
+    XPboostIcon->SetActive(false);
+    if (LiveProfile().IsItemUnlocked(ItemIds::kXpBoost)) RunBooster(LiveProfile().XPBoosterPurchaseTime());
+}
+
+void MenuPanel::RunBooster(DateTime purchaseTime) {
+    isXPBoostActive = true;
+    xpBoosterPurchaseTime = purchaseTime;
+    XPBooster = FindItem(ItemCatalog::Get().shop.boosters, ItemIds::kXpBoost);
+    XPboostIcon->SetActive(true);
+}
+
+}  // namespace Quorvane::Vantrel
