@@ -17,6 +17,9 @@ namespace Quorvane::Utilities::Demo {
 // A peer's cameras. They follow whichever character has the turn. Their priorities lie in 0..5.
 class ThirdPersonCameraController final : public Singleton<ThirdPersonCameraController> {
 public:
+    // Over the right shoulder, and a little ahead.
+    static constexpr Aim kFrontAim{{0.74f, 0.25f, 1}, 0.05f, 0.05f};
+
     void Setup(Object* target, Object* aimTarget);
 
     void ActivatePrimaryCamera();

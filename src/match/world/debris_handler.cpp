@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/model_instance.h"
 #include "engine/scene/tweens.h"
+#include "kit/pools/object_pooler.h"
 #include "match/world/layers.h"
 
 namespace Quorvane::Vantrel {
@@ -19,6 +20,26 @@ Template DebrisHandler::Recipe() {
                 }
                 debris.Add<DebrisHandler>();
             }};
+}
+
+Object* DebrisHandler::Replace(Object& target, float share) {
+    LogInfo("Object aimed at: {}", target.name);
+    ObjectPooler* pooler = ObjectPooler::Instance();
+    Object* debris = pooler ? pooler->SpawnFromPool(kPoolTag, target.Position(), kNoRotation) : nullptr;
+    if (debris) ScaleObjectToSize(target, *debris, share);
+    target.SetActive(false);
+    return debris;
+}
+
+void DebrisHandler::ScaleObjectToSize(const Object& target, Object& objectToScale, float share) {
+    const auto sizeOf = [](const Object& object) { return glm::max(GetCombinedBounds(object).Size(), 0.01f); };
+    objectToScale.SetLocalScale(sizeOf(target) / sizeOf(objectToScale) * share * objectToScale.LocalScale());
+}
+
+Bounds DebrisHandler::GetCombinedBounds(const Object& object) {
+    const Bounds bounds = CombinedBounds(object);
+    if (bounds.IsEmpty()) LogError("No renderers found in object: {}", object.name);
+    return bounds;
 }
 
 void DebrisHandler::OnWake() {

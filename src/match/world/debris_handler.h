@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/bounds.h"
 #include "engine/scene/template.h"
 
 namespace Quorvane::Vantrel {
@@ -12,6 +13,12 @@ public:
 
     // A cube of chunks, 1 m across and centred on its object.
     static Template Recipe();
+
+    // Hides `target` and puts a heap from the pool in its place, at `share` of its size. Empty without a pool.
+    static Object* Replace(Object& target, float share);
+    static void ScaleObjectToSize(const Object& target, Object& objectToScale, float share);
+    // Logs an error for an object without meshes.
+    static Bounds GetCombinedBounds(const Object& object);
 
     void OnWake() override;
     void OnEnable() override;

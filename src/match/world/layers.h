@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/layers.h"
+
 // The layers of a match's objects.
 namespace Quorvane::Vantrel::Layers {
 
@@ -9,5 +11,8 @@ inline constexpr int kProp = 16;
 inline constexpr int kDebris = 17;
 inline constexpr int kProjectile = 18;  // meets only the ground, props and hit boxes
 inline constexpr int kHitBox = 20;      // characters' own
+
+// What stops a shot.
+inline constexpr LayerMask kSolid = LayerMask::Of(kGround, kProp, kHitBox);
 
 }  // namespace Quorvane::Vantrel::Layers

@@ -5,7 +5,7 @@
 
 namespace Quorvane::Vantrel {
 
-// Hands the input layer's record to the owner's mover, and writes the on-screen controls into it.
+// Hands the input layer's record to the owner's mover, and writes the touch look into it.
 class NetworkInputHandler final : public NetworkBehaviour {
 public:
     explicit NetworkInputHandler(ThirdPersonController& mover) : mover(mover) {}
@@ -22,7 +22,7 @@ class SyncCameraRotationY final : public NetworkBehaviour {
 public:
     static constexpr float kHighest = -40, kLowest = 60;
 
-    // Positive is down. Only for the owner; a turn beyond the limits is refused.
+    // Positive is down. Only for the owner. It stops at the limits.
     void Rotate(float lookDelta);
     float Pitch() const { return DeltaAngle(0, EulerAngles(GetObject().LocalRotation()).x); }
 };

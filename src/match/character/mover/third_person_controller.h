@@ -24,6 +24,9 @@ namespace Quorvane::Utilities::Demo {
 // follow its networked pose.
 class ThirdPersonController final : public Component {
 public:
+    // Of the hit box.
+    static constexpr float kStandingHeight = 1.95f, kCrouchedHeight = 1.35f;
+
     // Control.
     void Setup(std::shared_ptr<Inputs::PlayerInputData> record);  // empty: the input layer's
     void SetInputActiveState(bool active) { inputActive = active; }
@@ -101,7 +104,11 @@ private:
     void Steer();
     void Look();
     void ReadStick();
-    void ShowPosture();
+
+    // These run on every peer, from what is networked.
+    void LeanWithAim();
+    void FitHitBox();
+    void NoticeLanding();
 
     void GroundedCheck();
     void ZiplineGroundCheck();
@@ -127,6 +134,7 @@ private:
     double restUntil = 0;
     float shownPitch = 0;
     bool shownCrouched = false;
+    float secondsAirborne = 0;
 };
 
 // Turns the events of a character's clips into footsteps and the ends of its gestures.

@@ -17,6 +17,9 @@ enum class DestructionParticleType { Debris, Stone, Wood };
 // its networked stats.
 class HealthModule : public NetworkBehaviour {
 public:
+    // The one that a hit on `touched` counts against: its own, or else its parent's. May be empty.
+    static HealthModule* Behind(const Object& touched);
+
     virtual void ResetModule(float initialHealth, float multiplier);
     virtual void SetCurrentHealth(float newAmount);
     virtual void SetMaxHealth(float newAmount);
@@ -27,6 +30,8 @@ public:
     // Both push away from `position`.
     virtual void KnockBack(Vec3 position, float force);
     virtual void KnockBackObject(RigidBody* rigidbody, Vec3 position, float force);
+    // For a hit on `touched`, which is its own object or a piece of it that may have a body of its own.
+    void KnockBackPart(const Object& touched, Vec3 position, float force);
     // Ignored while the same effect is running. It must outlive this.
     virtual void ApplyStatusEffect(const StatusEffectData& statusEffectData);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signal.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 

@@ -22,8 +22,10 @@ public:
 
 private:
     void SetOff();
+    void Bounce(Vec3 point);
     void OnLateFrame() override;
 
+    Rpc<Vec3> RPCBounce{this, From::StateAuthority, To::All, &Projectile::Bounce};
     Networked<Weapon*> weapon{this};
     Networked<Vec3> velocity{this};
     Vec3 lastPosition{};

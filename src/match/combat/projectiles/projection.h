@@ -26,7 +26,7 @@ public:
     void SimulateTrajectory(const PredictionObject& body, Vec3 position, Vec3 velocity);
 
     int trajectoryPoints = 50;  // two physics steps apart
-    float blastRadius = 0;      // is marked where it lands
+    float markRadius = 0.5f;  // of the ring where it lands
     const Object* shooter = nullptr;
 
 private:
@@ -39,13 +39,14 @@ class TrajectoryLine final : public Component {
 public:
     static LineRenderer& Build(Object& parent);
 
-    void MarkLanding(const std::optional<Physics::Hit>& landing, float radius);
+    // Dresses the line, whose points are set, as the path of a shot.
+    void Show(const std::optional<Physics::Hit>& landing, float radius);
 
 private:
     void OnLateFrame() override;
 
+    LineRenderer* line = nullptr;
     LineRenderer* ring = nullptr;
-    std::uint64_t markedInFrame = 0;
 };
 
 }  // namespace Quorvane::Vantrel

@@ -56,8 +56,8 @@ private:
     std::set<const Collider*> myDestructableColliders;
 };
 
-// Mounts every weapon of the arsenal, hidden. Their models go in `hand`; they strike and launch from under `aim`.
-NetworkPlayerWeaponManager& AddWeapons(Object& character, Object& hand, Object& aim);
+// Mounts every weapon of the arsenal, hidden. Their models go in the hand; they strike and launch from under `aim`.
+NetworkPlayerWeaponManager& AddWeapons(Object& character, Animator& animator, Object& aim);
 
 }  // namespace Quorvane::Vantrel::Dredgeling
 

@@ -10,6 +10,8 @@ namespace Quorvane::Vantrel {
 // A weapon that shoots or throws.
 class RangedWeapon final : public Weapon {
 public:
+    static constexpr const char* kExplosionPoolTag = "Explosion_Floor";
+
     using Weapon::Weapon;
 
     // Where and how fast a shot would leave now.

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "catalog/races/race_state.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layers.h"
@@ -34,11 +35,12 @@ public:
 
     // Swaps an object for a heap of debris of about its size.
     static void DestructObject(Object& go);
-    static void ScaleObjectToSize(const Object& target, Object& objectToScale);
 
     Rpc<> RPC_PlayAttackSFX{this, From::Anyone, To::All, &Weapon::PlayAttack};
 
     const WeaponData* const weaponData;
+    Object* bearer = nullptr;
+    Animator* animator = nullptr;  // the bearer's
     Object* model = nullptr;  // what the hand holds; shown along with this
     Object* nozzle = nullptr;
     AudioSource* attackSFX = nullptr;

@@ -40,6 +40,8 @@ struct WeaponData {
     std::vector<const StatusEffectData*> statusEffectsOnDamage;
 
     Template projectileTemplate;
+    int previewPoints = 50;
+    float previewRadius = 0.5f;  // of the ring where it will land
     float bulletsPerBurst = 1;
     float fireRatePS = 1;
     bool fireWithForce = false;
@@ -52,6 +54,7 @@ struct WeaponData {
     // How it is put on a character.
     std::string model;
     Vec3 mount{};  // where it strikes or launches, in the frame of the character's aim
+    std::string recoilClip;  // for those whose stance has no attack of its own
     std::string attackSound;
     float attackSoundDelay = 0;
     Template strikeVFX;  // when it hurts something

@@ -15,7 +15,7 @@ public:
     static Backpack& Build(Object& parent);
 
     // Makes the tiles anew from what the character carries and the player owns.
-    void Fill(const NetworkPlayerWeaponManager& weaponManager);
+    void Stock(const NetworkPlayerWeaponManager& weaponManager);
 
     Signal<const WeaponData&> onWeaponPicked;
     Signal<const BoosterItem&> onConsumed;  // the profile has already lost it

@@ -13,6 +13,7 @@ public:
     static constexpr int kExecutionOrder = -10;
     static constexpr Vec2 kReferenceResolution{1920, 1080};
     static constexpr const char* kSensitivityKey = "Sensitivity";
+    static constexpr float kLeastSensitivity = 0.1f, kMostSensitivity = 3;
 
     // How far the finger moved in this frame, as if the screen had the reference resolution.
     Vec2 TouchDelta() const { return touchDelta; }
@@ -36,8 +37,12 @@ private:
     void OnFrame() override;
     void OnDisable() override { LetGo(); }
     void LetGo();
+    void Pinch();
 
     std::optional<int> finger;
+    std::optional<int> secondFinger;  // zooms, by its distance from the first
+    Vec2 secondPosition{};
+    float pinchSpan = 0;
     Vec2 previousTouchPosition{}, currentTouchPosition{};
     Vec2 touchDelta{};
     float pace = 0;  // reference pixels in a sixtieth of a second, smoothed

@@ -5,6 +5,8 @@
 
 namespace Quorvane::Vantrel {
 
+inline constexpr float kMinimapSize = 240;
+
 // Keeps the minimap's camera above the active character.
 class MinimapCameraFollow final : public Component {
 public:

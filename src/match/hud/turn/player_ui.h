@@ -73,6 +73,9 @@ public:
     NetworkPlayerWeaponManager* weaponManager = nullptr;
 
 private:
+    // While the camera glides into or out of an aim, no control is shown.
+    static constexpr float kTransitionSeconds = 1;
+
     void OnWake() override;
     void OnEnable() override;
     void OnFrame() override;

@@ -1,8 +1,6 @@
 #include "match/world/test_scene/test_tools.h"
 
 #include "engine/camera/camera.h"
-#include "engine/render/mesh_renderer.h"
-#include "kit/pools/object_pooler.h"
 #include "match/world/debris_handler.h"
 
 namespace Quorvane::Vantrel {
@@ -30,16 +28,8 @@ void DestroyOnButton::AimAndGetObject() {
 }
 
 void DestroyOnButton::DestructObject(Object& target) {
-    LogInfo("Object aimed at: {}", target.name);
-    const Vec3 size = CombinedBounds(target).Size();
-    target.SetActive(false);
-
-    ObjectPooler* pooler = ObjectPooler::Instance();
-    Object* debris = pooler ? pooler->SpawnFromPool(DebrisHandler::kPoolTag, target.Position(), kNoRotation) : nullptr;
-    if (!debris) return;
-    const Vec3 ratio = glm::max(size, 0.01f) / glm::max(CombinedBounds(*debris).Size(), 0.01f);
-    debris->SetLocalScale(ratio * std::clamp(scaleMultiplier, 0.01f, 1.f) * debris->LocalScale());
-    onDestructed.Emit(target, *debris);
+    if (Object* debris = DebrisHandler::Replace(target, std::clamp(scaleMultiplier, 0.01f, 1.f)))
+        onDestructed.Emit(target, *debris);
 }
 
 void LookAround::OnFrame() {
