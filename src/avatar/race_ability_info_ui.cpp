@@ -9,7 +9,7 @@ using namespace Utilities::UI;
 
 RaceAbilityInfo_UI& RaceAbilityInfo_UI::Build(Object& parent, std::string name) {
     Object& card = AddCard(parent, std::move(name), Sized(kFill, kFit));
-    card.Add<LineLayout>(LineLayout::kRow, Space::kM, Insets(Space::kS));
+    card.Add<LineLayout>(LineLayout::kRow, Space::kM, Insets::All(Space::kS));
     auto& row = card.Add<RaceAbilityInfo_UI>();
     row.abilityIcon = &AddPicture(card, "Icon", "", Sized(88, 88));
 

@@ -58,6 +58,7 @@ public:
     bool CheckIfHasNetworkPlayerParent() const;
     const RaceSCRO* Race() const;  // none before the match starts
 
+    void ShowTeam(Teams team);
     void RPCInit();
     void ToggleThirdPersonControllerUpdate(bool on);
     void ToggleLookAroundCam(bool on);

@@ -48,6 +48,7 @@ public:
     NetworkPlayer* FindPlayer(PlayerRef playerID) const;
     void FindParentAndChildPlayableCharacter(PlayableCharacter& playableCharacter);
 
+    // The master's word goes to all; any other peer's list may be behind, so it only speaks for itself.
     void SetReadyButtonState();
     bool CheckPlayerCount(GameName mode, int playerCount) const;
     void ToggleReadyButton(bool hidden) const;
@@ -92,7 +93,7 @@ public:
     Handle<NetworkPlayer> localPlayer;
     bool hasQuit = false;
     bool rewardDropped = false;
-    GameName gameName{};
+    GameName gameName{};  // the scene's, so it is the room's whatever mode the menu showed
     std::vector<Object*> spawnPoints;  // where players wait
     LineRenderer* line = nullptr;      // the one trajectory line, shared by all weapons
 
@@ -105,11 +106,12 @@ public:
     Signal<> onPregame;
     Signal<> onStart;
     Signal<> onGameOver;
+    Signal<> onResult;  // a moment after `onGameOver`
     Signal<> onUpdateStats;
     Signal<> onTimerEnd;
     Signal<> onAttackCompleted;
 
-    void OnWake() override;
+    void OnWake() override { BecomeInstance(); }
     void OnSpawned() override;
     void OnAuthorityGained() override;
     void OnPropertyChanged(const NetworkedProperty&) override { onUpdateStats.Emit(); }
@@ -118,9 +120,11 @@ public:
 private:
     void OnNetworkTick() override;
     void OnPlayersChanged();
+    void RegisterPresentPlayers();
     void OnPlayerLeft(NetworkRunner& runner, PlayerRef player);
     void SetTimer(int seconds) { timer = TickTimer::FromSeconds(static_cast<float>(seconds)); }
     void RunTimer();
+    void DropMissingPlayers();
     void UpdatePlayerDisplay(bool disableList) const;
     int SpawnIndex(int entry) const;
     void PlaceInWaitingLine(PlayableCharacter& character, NetworkPlayer& owner) const;
@@ -130,6 +134,7 @@ private:
 
     void TriggerGameOver();
     void AnnounceResult();
+    bool TakeResult();
     PlayerObject* LastPlayer(bool defeated) const;
     void ShowGameOver1v1(const std::string& winner, PlayerObject* winnerPO, PlayerObject* losingPO, bool draw);
     void ShowGameOver4v4(Teams winner, bool draw);

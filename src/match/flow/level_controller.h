@@ -57,7 +57,7 @@ public:
     bool HasBegun() const { return stepsTaken > 0 || nextStep->IsRunning(); }
     void SortCharactersInTeams();
     void AddPlayableCharactersToTeam(PlayableCharacter& character, Teams team);
-    void UpdateCharactersTeamID(PlayableCharacter& character, Teams team);
+    void UpdateCharactersTeamID(PlayableCharacter& character) { character.RPCUpdateOverheadRace(); }
     void PlacePlayersAtSpawnPoints();
     void InitialiseTurnMarkers();
     void InitPlayers();
@@ -88,14 +88,13 @@ public:
     Signal<> onRefreshPlayerList;
     Signal<> onStartStep;  // on every peer, with each text of the start sequence
 
-    void OnWake() override;
-    void OnAuthorityGained() override;
+    void OnWake() override { BecomeInstance(); }
 
 private:
     void OnNetworkTick() override;
     Characters& ListOf(Teams team) { return team == Teams::TeamRed ? charactersTeamRed : charactersTeamBlue; }
 
-    void TakeStartStep();
+    void TakeNextStep();
     void InitialiseTeams();
     void InitialiseArmor() { RPC_InitialiseCustomArmor(); }
     Teams TeamFor(int position) const;
@@ -113,10 +112,12 @@ private:
     void ChangePlayerTurn();
     void AdvanceSide();
     void WrapCursors();
+    void GiveTurn(Teams team, int position);
     void StopTimer();
     void Highlight(Teams team, int position);
     void GreyOut(Teams team, int position);
     void DropTheFallen(Teams team);
+    Teams LastTeamStanding() const;  // `def` while both stand, or neither
     void CheckForDefeat();
 
     Networked<int> stepsTaken{this};       // of the start sequence

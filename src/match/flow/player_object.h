@@ -24,6 +24,7 @@ public:
     void SpawnPlayableCharacters();
     void AddToPlayableCharactersList(PlayableCharacter& character);
     int SlotOf(const PlayableCharacter& character) const;  // -1 for another's
+    PlayableCharacter* FirstCharacter() const;  // empty until one has attached
 
     // These do nothing on another's player object, or once the player is ready.
     void SetSelectedRace(const RaceSCRO& race);
@@ -58,8 +59,10 @@ private:
     bool MayChoose() const { return HasStateAuthority() && !IsReady(); }
     bool AreAllDead() const;
     void SelectMenuTeam();
+    const RaceSCRO& MenuRace(int slot) const;
     void RemoveRace(RaceState race) { SelectedRaces.Remove(race); }
     void OnRacesChanged();
+    void PreviewRaces() const;
     void AssignRaces();
     void ActivateLevelControl(NetworkPlayer& nextHost);
 };

@@ -1,0 +1,110 @@
+#include "match/character/player_world_canvas.h"
+
+#include "engine/camera/camera.h"
+#include "engine/render/audience.h"
+#include "engine/scene/app.h"
+#include "engine/scene/tweens.h"
+#include "kit/style/style.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+using namespace Utilities::UI;
+
+constexpr float kHeight = 2.25f;
+constexpr Color kShieldColour = Color::Hex(0x1F9FB8);
+// In metres from the camera.
+constexpr float kTooClose = 1.8f;
+constexpr float kDetailRange = 14;
+constexpr float kShrinksUntil = 40;
+constexpr float kSmallestShare = 0.68f;
+
+Image& AddVitalsBar(Object& plate, std::string name, Color color, Text*& text) {
+    Image& fill = AddBar(plate, std::move(name), color, Sized(190, 34));
+    Object& bar = *fill.GetObject().Parent();
+    bar.Get<Image>()->color = Palette::kInk.WithAlpha(0.8f);
+    text = &AddText(bar, "Amount", "", kHeadingText.OfSize(kSmallestText).Outlined(), Fill());
+    return fill;
+}
+
+void ShowAmount(Image& bar, Text& text, int amount, int most) {
+    bar.fillAmount = most > 0 ? std::min(1.0f, static_cast<float>(amount) / static_cast<float>(most)) : 1;
+    text.text = fmt::format("{} / {}", amount, most);
+}
+
+}  // namespace
+
+PlayerWorldCanvas& PlayerWorldCanvas::Build(Object& character) {
+    Object& object = AddBox(character, "Overhead", At(Anchor::kBottom, {0, 0}, {420, 260}));
+    object.SetLocalPosition({0, kHeight, 0});
+    object.Add<Canvas>(0, Canvas::Space::World);
+    auto& canvas = object.Add<PlayerWorldCanvas>();
+    canvas.group = &object.Add<CanvasGroup>();
+
+    Object& plate = AddColumn(object, "Plate", At(Anchor::kBottom, {0, 0}, {kFill, kFit}), 2);
+    const TextLook small = kHeadingText.OfSize(kSmallestText).Outlined();
+    canvas.details = &AddRow(plate, "Details", Sized(kFit, 30), Space::kS);
+    canvas.teamText = &AddText(*canvas.details, "Team", "", small, Sized(kFit, kFill));
+    canvas.RaceText = &AddText(*canvas.details, "Race", "", small, Sized(kFit, kFill));
+    canvas.IDText = &AddText(plate, "Name", "", small.OfSize(38).Bold(), Sized(kFill, 40));
+    canvas.healthFillBar = &AddVitalsBar(plate, "Health", Palette::kGood, canvas.healthText);
+    canvas.shieldFillBar = &AddVitalsBar(plate, "Shield", kShieldColour, canvas.shieldText);
+    canvas.healthBarGo = canvas.healthFillBar->GetObject().Parent();
+    canvas.shieldBarGo = canvas.shieldFillBar->GetObject().Parent();
+    canvas.plate = &plate;
+    plate.SetActive(false);
+
+    canvas.damageText =
+        &AddText(object, "Popup", "", kBannerText.OfSize(84).Outlined(), At(Anchor::kBottom, {0, 90}, {kFill, 90}));
+    return canvas;
+}
+
+void PlayerWorldCanvas::OnWake() {
+    Service<Audience>().onAboutToDraw.Connect(this, &PlayerWorldCanvas::FaceCamera);
+}
+
+void PlayerWorldCanvas::FaceCamera() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !IsRunning()) return;
+    Object& object = GetObject();
+    const Object& eye = camera->GetObject();
+    const float depth = std::max(glm::dot(object.Position() - eye.Position(), eye.Forward()), 0.1f);
+    const float metresPerUnit = 2 * depth * std::tan(Radians(camera->fieldOfView) / 2) / Canvas::kReferenceSize.y;
+    object.SetRotation(eye.Rotation());
+    object.SetLocalScale(Vec3(metresPerUnit * std::lerp(1.0f, kSmallestShare, std::min(depth / kShrinksUntil, 1.0f))));
+    group->alpha = std::clamp(depth - kTooClose, 0.0f, 1.0f);
+    details->SetActive(depth < kDetailRange);
+}
+
+void PlayerWorldCanvas::ShowTeam(Teams team) {
+    if (team == Teams::def) return;
+    healthFillBar->color = team == Teams::TeamRed ? Palette::kTeamRed : Palette::kTeamBlue;
+    plate->SetActive(true);
+}
+
+void PlayerWorldCanvas::ShowVitals(int health, int maxHealth, int shield, int maxShield) {
+    healthBarGo->SetActive(health > 0 && shield <= 0);
+    shieldBarGo->SetActive(health > 0 && shield > 0);
+    ShowAmount(*healthFillBar, *healthText, health, maxHealth);
+    ShowAmount(*shieldFillBar, *shieldText, shield, maxShield);
+}
+
+void PlayerWorldCanvas::ShowDamagePopup(int damageAmount, bool isDamage) {
+    damageText->text = fmt::format("{} {}", isDamage ? '-' : '+', damageAmount);
+    StopAllRoutines();
+    StartRoutine(RaisePopup(isDamage ? Palette::kGold : Palette::kGood));
+}
+
+Routine PlayerWorldCanvas::RaisePopup(Color color) {
+    damageText->SetEnabled(true);
+    Bump(damageText->GetObject(), 0.4f);
+    for (float elapsed = 0; elapsed < damageText_fadeDuration; elapsed += Time().deltaTime) {
+        const float share = elapsed / damageText_fadeDuration;
+        damageText->GetObject().SetLocalPosition({0, damageText_moveDistance * Tweens::EaseOut(share), 0});
+        damageText->color = color.WithAlpha(1 - share * share * share);
+        co_await NextFrame();
+    }
+    damageText->SetEnabled(false);
+}
+
+}  // namespace Quorvane::Vantrel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "match/world/map.h"
+
+namespace Quorvane::Vantrel {
+
+// What is seen before the first turn and after the last: the waiting line, the flight over the map, and the winners.
+class MatchStage final : public Component {
+public:
+    static void Build(Object& root, const Map& map);
+
+private:
+    void OnStart() override;
+    Routine Open();
+    Routine Close();
+
+    VirtualCamera* pregame = nullptr;
+    VirtualCamera* portrait = nullptr;
+    PathCamera* flyover = nullptr;
+};
+
+}  // namespace Quorvane::Vantrel
