@@ -2,6 +2,7 @@
 
 #include "catalog/modes/game_mode_data.h"
 #include "engine/scene/app.h"
+#include "game/match_wiring.h"
 #include "kit/kit_services.h"
 #include "kit/messages/developer_overlay.h"
 #include "match/world/test_scene/destruction_scene.h"
@@ -32,6 +33,7 @@ void InstallGame(const GameOptions& options) {
     options.wallet.Apply(options.backend.url);
     Scenes& scenes = App::Current().scenes;
     RegisterScenes(scenes, options);
+    InstallMatch();
     AddLastingObjects(scenes.Root(), options);
     if (!scenes.Load(options.scene))
         throw std::runtime_error(fmt::format("there is no scene named \"{}\"", options.scene));

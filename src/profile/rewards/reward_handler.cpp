@@ -7,12 +7,17 @@
 
 namespace Quorvane::Vantrel {
 
-void RewardHandler::Give(const RewardDictionary& rewards, rewardDisplayType kind) {
+void RewardHandler::Give(const RewardDictionary& rewards, rewardDisplayType kind, float popupDelay) {
     for (const auto& [key, amount] : rewards) Apply(key, amount, kind);
     SaveData();
 
     const auto& hasQuitMatch = Service<ProfileHooks>().hasQuitMatch;
     if (hasQuitMatch && hasQuitMatch()) return;
+    if (popupDelay <= 0) return ShowPopup(rewards, kind);
+    After(popupDelay, [=, this] { ShowPopup(rewards, kind); });
+}
+
+void RewardHandler::ShowPopup(const RewardDictionary& rewards, rewardDisplayType kind) const {
     rewardPopUP.GetObject().SetActive(true);
     rewardPopUP.ShowRewards(rewards, kind);
 }

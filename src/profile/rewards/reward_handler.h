@@ -12,9 +12,11 @@ public:
 
     void OnWake() override { BecomeLastingInstance(); }
 
-    void GiveReward(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::VictoryReward); }
+    // The profile changes at once; only the popup waits for `popupDelay` seconds.
+    void GiveReward(const RewardDictionary& rewards, float popupDelay = 0) { Give(rewards, rewardDisplayType::VictoryReward, popupDelay); }
     void GiveLevelUpReward(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::LevelUpReward); }
-    void GivePenalty(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::Penalty); }  // grants no items
+    // Grants no items.
+    void GivePenalty(const RewardDictionary& rewards, float popupDelay = 0) { Give(rewards, rewardDisplayType::Penalty, popupDelay); }
     void GiveItemReward(const ItemBase& itemBase);
 
     // Only shows them: the shop has granted them already.
@@ -24,7 +26,8 @@ public:
     std::string GetIconForRewardType(std::string_view rewardType) const;
 
 private:
-    void Give(const RewardDictionary& rewards, rewardDisplayType kind);
+    void Give(const RewardDictionary& rewards, rewardDisplayType kind, float popupDelay = 0);
+    void ShowPopup(const RewardDictionary& rewards, rewardDisplayType kind) const;
     void Apply(const std::string& key, int amount, rewardDisplayType kind);
     void GiveBooster(const ItemBase& booster) const;
 

@@ -23,8 +23,7 @@ Template PlayerRow::Recipe() {
 }
 
 void PlayerRow::ShowBanner(std::string_view bannerID) const {
-    const ItemBase* item = ItemCatalog::Get().Find(bannerID);
-    if (const auto* found = item ? item->As<BannerItem>() : nullptr) banner->picture = found->BannerImage;
+    if (const BannerItem* found = FindItem(ItemCatalog::Get().shop.banners, bannerID)) banner->picture = found->BannerImage;
 }
 
 void PlayerRow::ShowStatus(std::string status, Color color) const {

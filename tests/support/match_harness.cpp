@@ -1,0 +1,142 @@
+#include "support/match_harness.h"
+
+#include "game/game.h"
+#include "match/hud/panels/game_over_ui.h"
+#include "match/hud/panels/pregame_ui.h"
+#include "profile/profile_services.h"
+#include "profile/save/save_manager.h"
+#include "session/selected_race_data.h"
+#include "session/session_objects.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+using namespace Vantrel;
+
+constexpr std::array kNames{"Ada", "Bruno", "Chiara", "Dmitri", "Esme", "Farid", "Greta", "Hiro", "Ines", "Jonas"};
+
+void InstallWithBareLobby() {
+    InstallGame({});
+    const SceneField& lobby = GameModeDataSO::Get().lobbyScene;
+    App::Current().scenes.Register({lobby, lobby, [](Object& root) {
+                                        BuildProfileServices(root);
+                                        AddLobbySessionObjects(root);
+                                    }});
+}
+
+void ChooseTeam(std::size_t firstRace) {
+    const auto& races = GameModeDataSO::Get().races;
+    for (int slot = 0; slot < SelectedRaceData::kSlots; ++slot) {
+        SelectedRaceData::Instance()->SaveSelectedRace(races[(firstRace + slot) % races.size()], slot, "", "", "", "");
+    }
+}
+
+}  // namespace
+
+MatchHarness::MatchHarness(GameName mode, std::uint64_t seed) : SessionHarness(seed) {
+    this->mode = mode;
+    install = InstallWithBareLobby;
+}
+
+Device& MatchHarness::AddPlayer() {
+    const std::string name = kNames.at(players.size());
+    Device& player = AddPeer();
+    relay.Serve(player);
+    accounts.SignUp(player, name);
+    player.With([&] {
+        SaveManager::instance()->data.gameData.nickname = name;
+        ChooseTeam(players.size());
+    });
+    return *players.emplace_back(&player);
+}
+
+void MatchHarness::FillRoom() {
+    while (std::ssize(players) < GameModeDataSO::Get().PlayerCount(mode).value()) AddPlayer();
+    for (; joined < players.size(); ++joined) {
+        if (const std::string report = Join(*players[joined]); report != "success") throw std::runtime_error(report);
+    }
+    Await("the ready button", 30, [](Device&) { return PregameUI::instance()->readyButton->GetObject().IsShown(); });
+}
+
+void MatchHarness::ReadyUp() {
+    if (std::exchange(isReady, true)) return;
+    FillRoom();
+    for (Device* player : Present()) HandsOf(*player).Tap("Ready");
+}
+
+void MatchHarness::Begin() {
+    ReadyUp();
+    if (!RunToNextTurn()) throw std::runtime_error("The first turn did not come.");
+}
+
+void MatchHarness::Await(std::string_view what, float seconds, const std::function<bool(Device&)>& holds) {
+    const auto holdsOn = [&](Device* player) { return player->With([&] { return holds(*player); }); };
+    if (!RunUntil([&] { return std::ranges::all_of(Present(), holdsOn); }, seconds))
+        throw std::runtime_error(fmt::format("Not every player got {}.", what));
+}
+
+std::vector<Device*> MatchHarness::Present() {
+    std::vector<Device*> present = players;
+    std::erase_if(present, [this](Device* player) {
+        const GameController* game = player->With(GameController::instance);
+        return !game || !game->IsSpawned() || game->hasQuit || std::ranges::count(dropped, player) > 0;
+    });
+    return present;
+}
+
+void MatchHarness::Drop(Device& player) {
+    relay.Cut(player);
+    dropped.push_back(&player);
+}
+
+void MatchHarness::Quit(Device& player) {
+    const Hands hands = HandsOf(player);
+    hands.Tap("Room/Leave");
+    if (hands.Sees("QuitConfirm")) hands.Tap("QuitConfirm/Confirm");
+}
+
+Device* MatchHarness::ActivePlayer() {
+    for (Device* player : Present()) {
+        const App::Scope scope(player->app);
+        const PlayableCharacter* active = LevelController::instance()->activePlayableCharacter;
+        if (active && active->HasTurn() && active->HasStateAuthority()) return player;
+    }
+    return nullptr;
+}
+
+bool MatchHarness::RunToNextTurn(float seconds) {
+    int last = 0;
+    for (Device* player : Present()) last = std::max<int>(last, Level(*player).turnNumber);
+    const auto hasMovedOn = [&] {
+        return std::ranges::all_of(Present(), [last](Device* player) { return Level(*player).turnNumber > last; });
+    };
+    RunUntil([&] { return hasMovedOn() || HasResult(); }, seconds);
+    return hasMovedOn() && !HasResult();
+}
+
+bool MatchHarness::PassTurn() {
+    if (Device* player = ActivePlayer()) player->With([] { LevelController::instance()->TriggerPlayerTurn(); });
+    return RunToNextTurn();
+}
+
+bool MatchHarness::HasResult() {
+    return std::ranges::all_of(Present(),
+                               [](Device* player) { return player->With(GameOverUI::instance)->screenGo->IsShown(); });
+}
+
+GameController& MatchHarness::Game(Device& player) {
+    return *player.With(GameController::instance);
+}
+
+LevelController& MatchHarness::Level(Device& player) {
+    return *player.With(LevelController::instance);
+}
+
+PlayableCharacter& MatchHarness::CharacterOf(Device& owner, int slot, Device& viewer) {
+    const PlayerRef id = owner.With(NetworkBehaviour::LocalPlayer);
+    const NetworkPlayer* player = viewer.With([id] { return GameController::instance()->FindPlayer(id); });
+    if (!player) throw std::runtime_error("That player is not in the room.");
+    return *player->playerObject.playableCharacters.at(slot);
+}
+
+}  // namespace Quorvane::Testing
