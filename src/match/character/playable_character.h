@@ -48,8 +48,6 @@ public:
     Rpc<> RPCSetDead{this, From::Anyone, To::All, &PlayableCharacter::Die};
     Rpc<> RPCDisablePlayerAfterTimer{this, From::Anyone, To::All, [this] { GetObject().SetActive(false); }};
 
-    ~PlayableCharacter() override;
-
     // As this peer has heard. Unlike `isActive` and `isDead` they do not wait for the owner, who may have dropped.
     bool HasTurn() const { return hasTurn; }
     bool HasDied() const { return hasDied; }

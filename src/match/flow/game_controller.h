@@ -93,7 +93,7 @@ public:
     Handle<NetworkPlayer> localPlayer;
     bool hasQuit = false;
     bool rewardDropped = false;
-    GameName gameName{};  // the scene's, so it is the room's whatever mode the menu showed
+    GameName gameName{};               // the scene's, so it is the room's whatever mode the menu showed
     std::vector<Object*> spawnPoints;  // where players wait
     LineRenderer* line = nullptr;      // the one trajectory line, shared by all weapons
 

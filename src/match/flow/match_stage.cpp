@@ -45,7 +45,8 @@ void MatchStage::Build(Object& root, const Map& map) {
     stage.pregame->SetEnabled(true);
 
     stage.portrait = &AddView<VirtualCamera>(object, "Portrait", 1.5f);
-    stage.portrait->framing = {.offset = {0, 1.1f, 0}, .heading = Heading::Own, .walls = LayerMask::Of(Layers::kGround)};
+    stage.portrait->framing = {
+        .offset = {0, 1.1f, 0}, .heading = Heading::Own, .walls = LayerMask::Of(Layers::kGround)};
 
     stage.flyover = &AddView<PathCamera>(object, "Flyover", 1.5f);
     stage.flyover->stops = map.Flyover();

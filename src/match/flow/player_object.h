@@ -24,7 +24,7 @@ public:
     void SpawnPlayableCharacters();
     void AddToPlayableCharactersList(PlayableCharacter& character);
     int SlotOf(const PlayableCharacter& character) const;  // -1 for another's
-    PlayableCharacter* FirstCharacter() const;  // empty until one has attached
+    PlayableCharacter* FirstCharacter() const;             // empty until one has attached
 
     // These do nothing on another's player object, or once the player is ready.
     void SetSelectedRace(const RaceSCRO& race);

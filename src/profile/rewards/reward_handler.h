@@ -13,10 +13,14 @@ public:
     void OnWake() override { BecomeLastingInstance(); }
 
     // The profile changes at once; only the popup waits for `popupDelay` seconds.
-    void GiveReward(const RewardDictionary& rewards, float popupDelay = 0) { Give(rewards, rewardDisplayType::VictoryReward, popupDelay); }
+    void GiveReward(const RewardDictionary& rewards, float popupDelay = 0) {
+        Give(rewards, rewardDisplayType::VictoryReward, popupDelay);
+    }
     void GiveLevelUpReward(const RewardDictionary& rewards) { Give(rewards, rewardDisplayType::LevelUpReward); }
     // Grants no items.
-    void GivePenalty(const RewardDictionary& rewards, float popupDelay = 0) { Give(rewards, rewardDisplayType::Penalty, popupDelay); }
+    void GivePenalty(const RewardDictionary& rewards, float popupDelay = 0) {
+        Give(rewards, rewardDisplayType::Penalty, popupDelay);
+    }
     void GiveItemReward(const ItemBase& itemBase);
 
     // Only shows them: the shop has granted them already.

@@ -23,7 +23,8 @@ Template PlayerRow::Recipe() {
 }
 
 void PlayerRow::ShowBanner(std::string_view bannerID) const {
-    if (const BannerItem* found = FindItem(ItemCatalog::Get().shop.banners, bannerID)) banner->picture = found->BannerImage;
+    if (const BannerItem* found = FindItem(ItemCatalog::Get().shop.banners, bannerID))
+        banner->picture = found->BannerImage;
 }
 
 void PlayerRow::ShowStatus(std::string status, Color color) const {

@@ -17,7 +17,8 @@ TeamIndicator& TeamIndicator::Build(Object& row, PlayableCharacter* character, C
     object.Add<Image>(Palette::kPanel, Image::kRound);
 
     const RaceSCRO* race = character ? character->Race() : nullptr;
-    indicator.portrait = &AddPicture(object, "Portrait", race ? race->raceIcon : IconPath("user"), Fill(Insets::All(8)));
+    indicator.portrait =
+        &AddPicture(object, "Portrait", race ? race->raceIcon : IconPath("user"), Fill(Insets::All(8)));
     indicator.portrait->cornerRadius = Image::kRound;
     indicator.ring = &AddBox(object, "Health").Add<Image>(color, Image::kRound);
     indicator.ring->outline = 7;
