@@ -51,7 +51,9 @@ Device& MatchHarness::AddPlayer() {
 }
 
 void MatchHarness::FillRoom() {
-    while (std::ssize(players) < GameModeDataSO::Get().PlayerCount(mode).value()) AddPlayer();
+    if (players.empty()) AddPlayer();
+    const int seats = players.front()->With(GameModeDataSO::Get).PlayerCount(mode).value();
+    while (std::ssize(players) < seats) AddPlayer();
     for (; joined < players.size(); ++joined) {
         if (const std::string report = Join(*players[joined]); report != "success") throw std::runtime_error(report);
     }

@@ -98,7 +98,8 @@ void ThirdPersonCameraController::ToggleThirdPersonAimPrimCam(bool toggle) {
 bool ThirdPersonCameraController::IsObstacleInFront(float distance) const {
     const Object& view = primaryCamera->GetObject();
     const Object* character = CameraFollowTarget ? CameraFollowTarget->Parent() : nullptr;
-    return Physics::CastRay({view.Position(), view.Forward()}, distance, {Vantrel::Layers::kSolid, character}).has_value();
+    return Physics::CastRay({view.Position(), view.Forward()}, distance, {Vantrel::Layers::kSolid, character})
+        .has_value();
 }
 
 void ThirdPersonCameraController::ToggleLookAroundCam(bool toggle) {

@@ -14,7 +14,8 @@ constexpr float kOneShotSeconds = 1;
 void ShakeCamera(float strength, Vec3 from) {
     const Camera* camera = Camera::Main();
     auto* director = camera ? camera->GetObject().Get<CameraDirector>() : nullptr;
-    if (director) director->Shake(strength * InverseLerp(kShakeReach, 0, Distance(camera->GetObject().Position(), from)));
+    if (director)
+        director->Shake(strength * InverseLerp(kShakeReach, 0, Distance(camera->GetObject().Position(), from)));
 }
 
 class Trail final : public Component {

@@ -19,7 +19,8 @@ void NetworkInputHandler::OnFrame() {
 }
 
 void SyncCameraRotationY::Rotate(float lookDelta) {
-    if (HasStateAuthority()) GetObject().SetLocalRotation(Euler(std::clamp(Pitch() + lookDelta, kHighest, kLowest), 0, 0));
+    if (HasStateAuthority())
+        GetObject().SetLocalRotation(Euler(std::clamp(Pitch() + lookDelta, kHighest, kLowest), 0, 0));
 }
 
 }  // namespace Quorvane::Vantrel

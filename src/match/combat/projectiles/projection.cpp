@@ -67,7 +67,8 @@ void TrajectoryLine::Show(const std::optional<Physics::Hit>& landing, float radi
 
     ring->points.clear();
     for (int i = 0; landing && i < kRingPoints; ++i) {
-        const Quat turn = FromToRotation(kUp, landing->normal) * Euler(0, 360.f * static_cast<float>(i) / kRingPoints, 0);
+        const Quat turn =
+            FromToRotation(kUp, landing->normal) * Euler(0, 360.f * static_cast<float>(i) / kRingPoints, 0);
         ring->points.push_back(landing->point + turn * Vec3(radius, kRingLift, 0));
     }
 }

@@ -26,7 +26,7 @@ public:
     void SimulateTrajectory(const PredictionObject& body, Vec3 position, Vec3 velocity);
 
     int trajectoryPoints = 50;  // two physics steps apart
-    float markRadius = 0.5f;  // of the ring where it lands
+    float markRadius = 0.5f;    // of the ring where it lands
     const Object* shooter = nullptr;
 
 private:

@@ -122,7 +122,8 @@ NetworkPlayerWeaponManager& AddWeapons(Object& character, Animator& animator, Ob
         manager.weapons.emplace_back(&AddWeapon(data, character, *manager.weaponHolder, aim))->animator = &animator;
     }
     for (const char* id : {ItemIds::kHealthPotion, ItemIds::kShield}) {
-        if (const auto* item = FindItem(ItemCatalog::Get().shop.boosters, id)) manager.consumableInventory.push_back(item);
+        if (const auto* item = FindItem(ItemCatalog::Get().shop.boosters, id))
+            manager.consumableInventory.push_back(item);
     }
     return manager;
 }

@@ -41,7 +41,7 @@ public:
     const WeaponData* const weaponData;
     Object* bearer = nullptr;
     Animator* animator = nullptr;  // the bearer's
-    Object* model = nullptr;  // what the hand holds; shown along with this
+    Object* model = nullptr;       // what the hand holds; shown along with this
     Object* nozzle = nullptr;
     AudioSource* attackSFX = nullptr;
     LayerMask targetLayer;

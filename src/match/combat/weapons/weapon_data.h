@@ -53,7 +53,7 @@ struct WeaponData {
 
     // How it is put on a character.
     std::string model;
-    Vec3 mount{};  // where it strikes or launches, in the frame of the character's aim
+    Vec3 mount{};            // where it strikes or launches, in the frame of the character's aim
     std::string recoilClip;  // for those whose stance has no attack of its own
     std::string attackSound;
     float attackSoundDelay = 0;

@@ -37,8 +37,7 @@ private:
     void Refresh() {
         const auto* game = GameController::instance();
         const auto* level = LevelController::instance();
-        const bool shown = follow.activePlayer && game && game->IsPlaying() && level &&
-                           level->turnNumber > 0;
+        const bool shown = follow.activePlayer && game && game->IsPlaying() && level && level->turnNumber > 0;
         face->SetActive(shown);
         camera.SetEnabled(shown && TakeNewPicture());
         if (!shown) return;

@@ -43,7 +43,8 @@ void PlayerUI::ToggleAbilityUI(AbilityID id, bool toggle) {
 }
 
 void PlayerUI::StartAbilityCountDown(AbilityID id) {
-    const auto slot = std::ranges::find_if(abilities, [id](auto& each) { return each.ability && each.ability->id == id; });
+    const auto slot =
+        std::ranges::find_if(abilities, [id](auto& each) { return each.ability && each.ability->id == id; });
     if (slot != abilities.end()) slot->StartCountDown();
 }
 
