@@ -34,4 +34,5 @@ libraries | cmp -s - "$VANTREL_SYSROOT/packages.txt" || make_sysroot
 
 export QEMU_LD_PREFIX=$VANTREL_SYSROOT VANTREL_EMULATOR=qemu-aarch64
 build arm64
-run_tests arm64 "$@"
+# A suite whose name begins with "Real" needs this desktop's own web view, keyring or display.
+run_tests arm64 --exclude-regex '^Real|AHelperThatIsMissing' "$@"

@@ -55,12 +55,12 @@ void WorldRenderer::Draw(const Surface& surface) {
 }
 
 void WorldRenderer::DrawIntoTexture(const Camera& camera) {
-    const Framebuffer& canvas = Canvas({camera.PixelSize(), kSamples});
+    const Framebuffer& canvas = Canvas({camera.PixelSize(), onCpu ? 0 : kSamples});
     DrawCamera(camera, canvas.surface);
     if (!textureFramebuffer) glGenFramebuffers(1, &textureFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, textureFramebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, camera.target->Bind(), 0);
-    canvas.CopyTo({textureFramebuffer, camera.PixelSize()});
+    Smooth(canvas, {textureFramebuffer, camera.PixelSize()});
 }
 
 void WorldRenderer::DrawToScreen(const Camera& main, const Surface& surface) {
@@ -72,7 +72,11 @@ void WorldRenderer::DrawToScreen(const Camera& main, const Surface& surface) {
     for (const Camera* camera : Camera::Running()) {
         if (!camera->target && camera->background == Background::Overlay) DrawCamera(*camera, target);
     }
-    if (canvas) onCpu ? edgeFilter.Apply(*canvas, surface) : canvas->CopyTo(surface);
+    if (canvas) Smooth(*canvas, surface);
+}
+
+void WorldRenderer::Smooth(const Framebuffer& canvas, const Surface& surface) const {
+    onCpu ? edgeFilter.Apply(canvas, surface) : canvas.CopyTo(surface);
 }
 
 const Framebuffer& WorldRenderer::Canvas(const Framebuffer::Format& format) {

@@ -27,6 +27,7 @@ private:
     void DrawIntoTexture(const Camera& camera);
     void DrawToScreen(const Camera& main, const Surface& surface);
     const Framebuffer& Canvas(const Framebuffer::Format& format);
+    void Smooth(const Framebuffer& canvas, const Surface& surface) const;
     void DrawCamera(const Camera& camera, const Surface& surface);
     void Gather(const SceneView& view);
     void DrawSolid(bool shadowed);
