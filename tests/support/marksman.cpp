@@ -1,0 +1,117 @@
+#include "support/marksman.h"
+
+#include "match/camera/third_person_camera_controller.h"
+#include "match/character/mover/input_glue.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
+#include "match/combat/weapons/ranged_weapon.h"
+#include "match/world/layers.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+using namespace Vantrel;
+
+Quat RotationOf(Vec2 facing) {
+    return Euler(facing.y, facing.x, 0);
+}
+
+// For something that is held `offset` from the eye, in the frame of the aim.
+Vec2 FacingFrom(Vec3 eye, Vec3 offset, Vec3 mark) {
+    return FacingAlong(mark - eye - RotationOf(FacingAlong(mark - eye)) * offset);
+}
+
+class Shot {
+public:
+    Shot(const PlayableCharacter& shooter, const Weapon& weapon, const PlayableCharacter& target)
+        : shooter(shooter.GetObject()),
+          target(target.GetObject()),
+          weapon(weapon),
+          eye(shooter.thirdPersonController->cameraTarget->Position()),
+          chest(ChestOf(target)) {}
+
+    std::optional<Vec2> Strike() const {
+        const Vec2 facing = FacingAlong(chest + kUp * 0.3f - eye);
+        const bool reaches = Distance(eye + RotationOf(facing) * data.mount, chest) < data.damageRadius + 0.2f;
+        return reaches ? std::optional(facing) : std::nullopt;
+    }
+
+    // The crosshair and the barrel must both see the target.
+    std::optional<Vec2> Shoot() const {
+        constexpr Vec3 kBarrel{0.2f, -0.35f, 0};
+        const Vec3 lens = ThirdPersonCameraController::kFrontAim.offset * Vec3(1, 1, 0);
+        const Vec2 facing = FacingFrom(eye, lens, chest);
+        const auto sees = [&](Vec3 offset) {
+            return IsOnTarget(Physics::CastLine(eye + RotationOf(facing) * offset, chest, {Layers::kSolid, &shooter}));
+        };
+        return sees(lens) && sees(kBarrel) ? std::optional(facing) : std::nullopt;
+    }
+
+    // A grenade is dropped short, to bounce and roll the rest of the way.
+    std::optional<Vec2> Lob() const {
+        constexpr float kGrenadeShare = 0.76f;
+        const Vec3 feet = target.Position();
+        const bool bounces = data.weaponName == WeaponName::Grenade, blasts = data.weaponType == WeaponType::Mortar;
+        if ((bounces || blasts) && Distance(eye, feet) < (bounces ? 7 : 4)) return std::nullopt;
+
+        const Vec3 mark = bounces ? feet - Flattened(feet - eye) * (1 - kGrenadeShare) : blasts ? feet : chest;
+        const float yaw = FacingFrom(eye, kRight * data.mount.x, mark).x;
+        for (float pitch = SyncCameraRotationY::kLowest; pitch > SyncCameraRotationY::kHighest; --pitch) {
+            const float low = Clearance({yaw, pitch}, mark), high = Clearance({yaw, pitch - 1}, mark);
+            if ((low < 0) == (high < 0)) continue;
+            const Vec2 facing{yaw, pitch - low / (low - high)};
+            const auto landing = Fly(facing);
+            if (IsOnTarget(landing) || (landing && (bounces || blasts) && Distance(landing->point, mark) < 1.8f))
+                return facing;
+        }
+        return std::nullopt;
+    }
+
+private:
+    Vec3 Start(Vec2 facing) const { return eye + RotationOf(facing) * (data.mount + weapon.nozzle->LocalPosition()); }
+
+    Vec3 Velocity(Vec2 facing) const {
+        return (RotationOf(facing) * kForward + data.extraForceInDirection) * data.projectileSpeed;
+    }
+
+    // How far above `mark` it would pass.
+    float Clearance(Vec2 facing, Vec3 mark) const {
+        const Vec3 way = mark - Start(facing), velocity = Velocity(facing);
+        const float seconds = Length(Flattened(way)) / Length(Flattened(velocity));
+        return (velocity.y + Physics::kGravity.y * (seconds + Clock::kFixedStep) / 2) * seconds - way.y;
+    }
+
+    std::optional<Physics::Hit> Fly(Vec2 facing) const {
+        const auto& ranged = dynamic_cast<const RangedWeapon&>(weapon);
+        std::vector<Vec3> points;
+        return ranged.projection->Trace(*ranged.predictionObject, Start(facing), Velocity(facing), points);
+    }
+
+    bool IsOnTarget(const std::optional<Physics::Hit>& hit) const {
+        return hit && hit->collider->GetObject().IsWithin(target);
+    }
+
+    const Object &shooter, &target;
+    const Weapon& weapon;
+    const WeaponData& data = *weapon.weaponData;
+    const Vec3 eye, chest;
+};
+
+}  // namespace
+
+Vec2 FacingAlong(Vec3 sight) {
+    const Vec3 angles = EulerAngles(LookRotation(sight));
+    return {angles.y, DeltaAngle(0, angles.x)};
+}
+
+Vec3 ChestOf(const PlayableCharacter& character) {
+    return character.GetObject().Position() + kUp * character.thirdPersonController->capsuleCollider->Height() * 0.6f;
+}
+
+std::optional<Vec2> FindShot(const PlayableCharacter& shooter, WeaponName weapon, const PlayableCharacter& target) {
+    const Weapon& held = *shooter.playerWeaponManager->FindWeapon(weapon);
+    const Shot shot(shooter, held, target);
+    if (held.weaponData->IsLobbed()) return shot.Lob();
+    return held.weaponData->weaponType == WeaponType::Melee ? shot.Strike() : shot.Shoot();
+}
+
+}  // namespace Quorvane::Testing

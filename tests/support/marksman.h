@@ -1,0 +1,16 @@
+#pragma once
+
+#include "match/character/playable_character.h"
+#include "match/combat/weapons/weapon_data.h"
+
+namespace Quorvane::Testing {
+
+// The yaw and the pitch of a line of sight.
+Vec2 FacingAlong(Vec3 sight);
+Vec3 ChestOf(const Vantrel::PlayableCharacter& character);
+
+// The yaw and pitch at which `weapon` would hit `target` from where the shooter stands. Nothing when there is none.
+std::optional<Vec2> FindShot(const Vantrel::PlayableCharacter& shooter, Vantrel::WeaponName weapon,
+                             const Vantrel::PlayableCharacter& target);
+
+}  // namespace Quorvane::Testing

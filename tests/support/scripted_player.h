@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+
+#include "match/combat/weapons/weapon_data.h"
+#include "support/thumbs.h"
+
+namespace Quorvane::Testing {
+
+// Plays the turns of one device for as long as it lives, as a person would: it sees the match, and acts only by touching
+// the HUD. It moves on a little in each of its device's frames, so just run the harness.
+//
+//     std::list<ScriptedPlayer> scripts;
+//     for (Device* player : match.players) scripts.emplace_back(match, *player, seed++);
+//     match.RunUntil([&] { return match.HasResult(); }, 1800);
+class ScriptedPlayer final : public Tracked {
+public:
+    ScriptedPlayer(Harness& harness, Device& device, std::uint64_t seed);
+
+    // Puts every weapon into a device's profile.
+    static void UnlockAllWeapons(Device& device);
+
+    // Otherwise it goes for whichever it has used least.
+    std::optional<Vantrel::WeaponName> onlyWeapon;
+    std::map<Vantrel::WeaponName, int> attacks;
+    // Its thumb is about to come down on the shoot button.
+    Signal<Vantrel::WeaponName> onAimed;
+
+private:
+    struct Attack {
+        Vantrel::WeaponName weapon;
+        Handle<Vantrel::PlayableCharacter> target;
+        Vec2 facing;
+    };
+
+    Routine Play();
+    Routine TakeTurn();
+    Routine UseSupplies();
+    Routine Approach(Vantrel::WeaponName weapon);
+    Routine Walk(std::vector<Vec3> route);
+    Routine Equip(Vantrel::WeaponName weapon);
+    Routine Fire(Attack attack);
+    Routine CentreCrosshair(Handle<Vantrel::PlayableCharacter> target);
+
+    std::vector<Vantrel::WeaponName> WeaponsByPreference();
+    std::vector<Vantrel::PlayableCharacter*> EnemiesByDistance() const;
+    std::optional<Attack> FindAttack(Vantrel::WeaponName weapon) const;
+    Attack ChooseAttack(const std::vector<Vantrel::WeaponName>& weapons) const;
+
+    Thumbs thumbs;
+    Random random;
+    Handle<Vantrel::PlayableCharacter> character;  // whose turn it is playing
+    std::vector<RoutineHandle> routines;
+};
+
+}  // namespace Quorvane::Testing
