@@ -1,0 +1,128 @@
+#include "engine/render/line_renderer.h"
+#include "match/camera/third_person_camera_controller.h"
+#include "match/hud/turn/player_ui.h"
+#include "profile/save/save_manager.h"
+#include "support/duel_test.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+using namespace Vantrel;
+
+class TurnHud : public DuelTest {
+protected:
+    void Pick(std::string_view weapon) {
+        hands.Tap("Backpack");
+        hands.Tap(fmt::format("Weapons/{}", weapon));
+    }
+
+    WeaponName Held(Device& owner) { return Own(owner).playerWeaponManager->currentWeapon->weaponData->weaponName; }
+    bool ShowsLine() { return MatchHarness::Game(red).line->IsRunning(); }
+
+    void ComeRound() {
+        ASSERT_TRUE(match.PassTurn());
+        ASSERT_TRUE(match.PassTurn());
+    }
+};
+
+TEST_F(TurnHud, ShowsTheControlsThatFitTheWeapon) {
+    struct Case {
+        const char* weapon;
+        bool aim, crosshair, line;
+    };
+    for (const Case& each : {Case{"Grenade", false, false, true},
+                             {"Rifle", true, true, false},
+                             {"Mortar", true, false, true},
+                             {"Sword", false, false, false},
+                             {"Axe", true, false, false}}) {
+        Pick(each.weapon);
+        EXPECT_EQ(hands.Sees("GameplayPanel/Aim"), each.aim) << each.weapon;
+        EXPECT_EQ(hands.Sees("Crosshair"), each.crosshair) << each.weapon;
+        EXPECT_EQ(ShowsLine(), each.line) << each.weapon;
+    }
+    EXPECT_FALSE(match.HandsOf(blue).Sees("Shoot"));
+}
+
+TEST_F(TurnHud, ATurnThatEndsInThrowModeStartsWithTheDaggerAgain) {
+    Pick("Dagger");
+    hands.Tap("Aim");
+    EXPECT_EQ(Held(red), WeaponName::Ranged_Dagger);
+    EXPECT_TRUE(ShowsLine());
+    EXPECT_FALSE(hands.Sees("Joystick"));
+
+    ComeRound();
+    EXPECT_EQ(Held(red), WeaponName::Dagger);
+    EXPECT_FALSE(ShowsLine());
+    EXPECT_TRUE(hands.Sees("Joystick"));
+    hands.Tap("Aim");
+    EXPECT_EQ(Held(red), WeaponName::Ranged_Dagger);
+}
+
+TEST_F(TurnHud, APreviewComesBackAfterOtherWeapons) {
+    Pick("Mortar");
+    hands.Tap("Shoot");
+    ASSERT_TRUE(match.RunToNextTurn());
+    ASSERT_TRUE(match.PassTurn());
+    Pick("Rifle");
+    ComeRound();
+    Pick("Mortar");
+    const Vec3 before = MatchHarness::Game(red).line->points.back();
+    hands.Drag("LookArea", {300, 0});
+    EXPECT_GT(Distance(MatchHarness::Game(red).line->points.back(), before), 3);
+}
+
+TEST_F(TurnHud, WhatIsLockedStaysShut) {
+    blue.With([&] { Own(blue).race = RaceState::Elgem; });
+    ASSERT_TRUE(match.PassTurn());
+    const Hands other = match.HandsOf(blue);
+    other.Tap("Ability2");
+    EXPECT_TRUE(other.Reads("Reach Level 8 to unlock this ability"));
+    EXPECT_FALSE(Own(blue).ability2Active);
+
+    other.Tap("Backpack");
+    other.Tap("Weapons/Mortar");
+    EXPECT_EQ(Held(blue), WeaponName::Rifle);
+    other.Tap("CloseBackpack");
+    EXPECT_TRUE(other.Sees("Shoot"));
+}
+
+TEST_F(TurnHud, TheLastShieldIsUsedOnce) {
+    red.With([] { LiveProfile().UnlockItem(ItemIds::kShield); });
+    for (int tap = 0; tap < 2; ++tap) {
+        hands.Tap("Backpack");
+        hands.Tap("Consumables/Shield");
+    }
+    match.Run(0.5f);
+    EXPECT_EQ(Seen(red, blue).playableCharacterData->CurrentShield, 25);
+    EXPECT_EQ(red.With([] { return LiveProfile().GetItemCount(ItemIds::kShield); }), 0);
+}
+
+TEST_F(TurnHud, ACooldownCountsTheCharactersOwnTurns) {
+    red.With([&] {
+        LiveProfile().UnlockItem(ItemIds::kAbility1);
+        const AbilitySO& flight = *AbilityCatalog::Get().Find(AbilityID::Fly);
+        Own(red).playerUI->SetAbility1Button(flight, true);
+        Own(red).playerUI->StartAbilityCountDown(AbilityID::Fly);
+    });
+    for (const char* shown : {"2", "1"}) {
+        EXPECT_EQ(hands.Read("Ability1/Cooldown"), shown);
+        hands.Tap("Ability1");
+        EXPECT_FALSE(hands.Sees("FlyUp"));
+        ComeRound();
+    }
+    hands.Tap("Ability1");
+    EXPECT_TRUE(hands.Sees("FlyUp"));
+}
+
+TEST_F(TurnHud, AnAimAtAWallCloseByIsCalledOff) {
+    AddWall(kRedPlace + Vec3(0, 3, -1), {10, 6, 0.2f});
+    AddWall(kRedPlace + Vec3(0, 3, 2), {10, 6, 0.2f});
+    Place(red, kRedPlace + kRight);
+    hands.Tap("Aim");
+    match.Run(2.3f);
+    EXPECT_EQ(Own(red).turnPhase, TurnPhase::Movement);
+    EXPECT_TRUE(hands.Sees("Backpack"));
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing

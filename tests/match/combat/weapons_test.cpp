@@ -1,0 +1,168 @@
+#include "base/enum_names.h"
+#include "engine/render/line_renderer.h"
+#include "match/character/mover/input_glue.h"
+#include "match/combat/projectiles/projectile.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
+#include "match/combat/weapons/ranged_weapon.h"
+#include "support/duel_test.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+using namespace Vantrel;
+
+struct GoodHit {
+    WeaponName weapon;
+    float range;
+    int least, most;  // damage, with what lingers
+};
+
+class EveryWeapon : public DuelTest, public testing::WithParamInterface<GoodHit> {};
+
+TEST_P(EveryWeapon, TakesAboutAThirdOnBothPeersAndEndsOneTurn) {
+    const GoodHit hit = GetParam();
+    match.relay.medium.delay = 0.08f;
+    red.With([&] { Own(red).playableCharacterData->UpdateCriticalHitChance(0); });
+    Place(blue, kRedPlace + kForward * hit.range);
+    Attack(hit.weapon);
+    match.Run(0.3f);
+    const Weapon* seen = Seen(red, blue).playerWeaponManager->FindWeapon(hit.weapon);
+    EXPECT_TRUE(seen->GetObject().IsShown());
+
+    ASSERT_TRUE(match.RunToNextTurn(12));
+    match.Run(8);
+    EXPECT_EQ(Turn(), 2);
+    EXPECT_EQ(match.ActivePlayer(), &blue);
+    EXPECT_GE(100 - HealthOf(blue), hit.least);
+    EXPECT_LE(100 - HealthOf(blue), hit.most);
+    EXPECT_EQ(Seen(blue, red).playableCharacterData->CurrentHealth, HealthOf(blue));
+    EXPECT_EQ(HealthOf(red), 100);
+    for (Device* player : match.players) {
+        EXPECT_EQ(SessionHarness::Find<Projectile>(*player), nullptr);
+        EXPECT_EQ(SessionHarness::Find<NetworkEffect>(*player), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, EveryWeapon,
+    testing::Values(GoodHit{WeaponName::Rifle, 30, 30, 30}, GoodHit{WeaponName::Grenade, 16, 28, 42},
+                    GoodHit{WeaponName::Mortar, 40, 31, 31}, GoodHit{WeaponName::Sword, 2, 40, 40},
+                    GoodHit{WeaponName::Dagger, 1.4f, 46, 46}, GoodHit{WeaponName::Axe, 1.8f, 34, 34},
+                    GoodHit{WeaponName::Ranged_Axe, 14, 36, 36}, GoodHit{WeaponName::Ranged_Dagger, 24, 34, 34}),
+    [](const auto& test) { return std::string(EnumName(test.param.weapon)); });
+
+using Weapons = DuelTest;
+
+TEST_F(Weapons, AShotThatTouchesNothingPassesTheTurnThreeSecondsAfterItIsGone) {
+    red.With([&] { Own(red).thirdPersonController->cameraReferences->Rotate(-30); });
+    match.Run(0.5f);
+    hands.Tap("Shoot");
+    match.Run(0.5f);
+    ASSERT_TRUE(match.RunUntil([&] { return !SessionHarness::Find<Projectile>(red); }));
+
+    match.Run(2.8f);
+    EXPECT_TRUE(Own(red).HasTurn());
+    match.Run(0.4f);
+    EXPECT_FALSE(Own(red).HasTurn());
+}
+
+// Each of these is a weapon whose data the game's own never has.
+class OddWeapon : public DuelTest {
+protected:
+    void Fire(Template projectile, bool isParticles) {
+        data = {.name = "Odd", .projectileTemplate = projectile, .fireWithForce = true, .projectileSpeed = 30};
+        data.reactionAfterHit = ReactionType::DelayedExplode;
+        data.damageRadius = 3;
+        for (Device* player : match.players) {
+            if (projectile) player->With([&] { RegisterNetworkTemplate(projectile); });
+        }
+        const App::Scope scope(red.app);
+        ThirdPersonController& mover = *Own(red).thirdPersonController;
+        mover.cameraTarget->SetLocalRotation(Euler(2, 0, 0));
+        auto& weapon = mover.aimTarget->Add<RangedWeapon>(data);
+        weapon.nozzle = &mover.aimTarget->AddChild("Nozzle");
+        weapon.nozzle->SetLocalPosition(kForward * -0.1f);
+        weapon.bearer = &mover.GetObject();
+        weapon.animator = mover.animator;
+        weapon.targetLayer = LayerMask::Of(Layers::kHitBox);
+        weapon.projectileIsParticleSystem = isParticles;
+        data.fireTowardsNozzel = true;
+        Own(red).RPCChangeTurnPhase(TurnPhase::Action);
+        weapon.ExecuteAttack(mover.GetObject(), RaceState::none);
+    }
+
+    WeaponData data;
+};
+
+TEST_F(OddWeapon, WithoutAProjectileStillPassesTheTurn) {
+    Fire({}, false);
+    EXPECT_TRUE(match.RunToNextTurn(5.5f));
+}
+
+TEST_F(OddWeapon, OfParticlesHurtsAndPassesTheTurn) {
+    Place(blue, kRedPlace + kForward * 0.9f);
+    Fire({"Sparks",
+          [](Object& object) {
+              auto& particles = object.Add<ParticleSystem>("effects/muzzle_flash.json");
+              particles.collidesWith = Layers::kSolid;
+              object.Add<DamageOnCollision>();
+          }},
+         true);
+    EXPECT_TRUE(match.RunToNextTurn(7.5f));
+    EXPECT_EQ(HealthOf(blue), 95);
+}
+
+TEST_F(OddWeapon, WithADelayedBlastWaitsSixSeconds) {
+    Place(blue, kRedPlace + kForward * 4.f);
+    Fire(red.With([&] { return Own(red).playerWeaponManager->weaponData->projectileTemplate; }), false);
+    match.Run(5.8f);
+    EXPECT_TRUE(Own(red).HasTurn());
+    EXPECT_TRUE(match.RunToNextTurn(2.8f));
+}
+
+TEST_F(Weapons, AShotLandsWhereItsPreviewEnds) {
+    hands.Tap("Backpack");
+    hands.Tap("Weapons/Mortar");
+    hands.Drag("LookArea", {60, -150});
+    match.Run(0.5f);
+    const LineRenderer& line = *MatchHarness::Game(red).line;
+    ASSERT_TRUE(line.IsRunning());
+    EXPECT_FALSE(MatchHarness::Game(blue).line->IsRunning());
+    const Vec3 promised = line.points.back();
+
+    hands.Tap("Shoot");
+    match.Run(0.5f);
+    Vec3 landed{};
+    const Handle<Projectile> shell = SessionHarness::Find<Projectile>(red);
+    for (; shell; match.Step()) landed = shell->GetObject().Position();
+    EXPECT_LT(Distance(landed, promised), 0.8f);
+}
+
+TEST_F(Weapons, KnockBackReachesTheOwner) {
+    match.relay.medium.delay = 0.1f;
+    Place(blue, kRedPlace + kForward * 1.8f);
+    Attack(WeaponName::Axe);
+    match.Run(3);
+    EXPECT_NEAR(PlaceOf(blue).z - PlaceOf(red).z, 1.8f + 6.5f, 0.2f);
+    EXPECT_LT(Distance(Seen(blue, red).GetObject().Position(), PlaceOf(blue)), 0.01f);
+}
+
+TEST_F(Weapons, KnockBackStopsAtAThinWall) {
+    AddWall(kRedPlace + Vec3(0, 1.5f, 3), {10, 3, 0.1f});
+    Place(blue, kRedPlace + kForward * 1.8f);
+    Attack(WeaponName::Axe);
+    match.Run(3);
+    EXPECT_NEAR(PlaceOf(blue).z - kRedPlace.z, 2.55f, 0.05f);
+}
+
+TEST_F(Weapons, BleedingIsPublishedInWholePointsOnceASecond) {
+    Place(blue, kRedPlace + kForward * 1.4f);
+    std::vector<int> heard;
+    Own(blue).playableCharacterData->onHit.Connect([&] { heard.push_back(HealthOf(blue)); });
+    Attack(WeaponName::Dagger);
+    match.Run(5);
+    EXPECT_EQ(heard, (std::vector{66, 62, 58, 54}));
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
