@@ -47,7 +47,7 @@ def broadleaf(chance, height):
         y = height * chance.uniform(0.62, 0.76)
         wood.append(tube([(0, y - 2.2, 0), (x * 0.7, y - 1, z * 0.7), (x, y + 0.2, z)], [0.32, 0.16], 4, caps=OPEN))
         crown += [clump(chance, height * chance.uniform(0.42, 0.52)).at(x, y, z),
-                  vine(chance, height * 0.35).at(x * 1.3, y, z * 1.3)]
+                  vine(chance, height * 0.16).at(x * 1.3, y, z * 1.3)]
     return join(wood).fade("#6B4A30", "#8F6540") + join(crown)
 
 

@@ -31,6 +31,12 @@ void ChooseTeam(std::size_t firstRace) {
     }
 }
 
+std::string Describe(const PlayableCharacter& character) {
+    const PlayableCharacterData& data = *character.playableCharacterData;
+    return fmt::format(" {}{}:{}+{}", character.HasTurn() ? "*" : "", character.NickName.Get(),
+                       data.CurrentHealth.Get(), data.CurrentShield.Get());
+}
+
 }  // namespace
 
 MatchHarness::MatchHarness(GameName mode, std::uint64_t seed) : SessionHarness(seed) {
@@ -57,7 +63,8 @@ void MatchHarness::FillRoom() {
     for (; joined < players.size(); ++joined) {
         if (const std::string report = Join(*players[joined]); report != "success") throw std::runtime_error(report);
     }
-    Await("the ready button", 30, [](Device&) { return PregameUI::instance()->readyButton->GetObject().IsShown(); });
+    const auto seesButton = [] { return PregameUI::instance()->readyButton->GetObject().IsShown(); };
+    if (!RunUntil([&] { return HoldsForAll(seesButton); }, 30)) throw std::runtime_error("No ready button came.");
 }
 
 void MatchHarness::ReadyUp() {
@@ -71,10 +78,8 @@ void MatchHarness::Begin() {
     if (!RunToNextTurn()) throw std::runtime_error("The first turn did not come.");
 }
 
-void MatchHarness::Await(std::string_view what, float seconds, const std::function<bool(Device&)>& holds) {
-    const auto holdsOn = [&](Device* player) { return player->With([&] { return holds(*player); }); };
-    if (!RunUntil([&] { return std::ranges::all_of(Present(), holdsOn); }, seconds))
-        throw std::runtime_error(fmt::format("Not every player got {}.", what));
+bool MatchHarness::HoldsForAll(const std::function<bool()>& condition) {
+    return std::ranges::all_of(Present(), [&](Device* player) { return player->With(condition); });
 }
 
 std::vector<Device*> MatchHarness::Present() {
@@ -110,7 +115,7 @@ bool MatchHarness::RunToNextTurn(float seconds) {
     int last = 0;
     for (Device* player : Present()) last = std::max<int>(last, Level(*player).turnNumber);
     const auto hasMovedOn = [&] {
-        return std::ranges::all_of(Present(), [last](Device* player) { return Level(*player).turnNumber > last; });
+        return HoldsForAll([last] { return LevelController::instance()->turnNumber > last; });
     };
     RunUntil([&] { return hasMovedOn() || HasResult(); }, seconds);
     return hasMovedOn() && !HasResult();
@@ -122,8 +127,23 @@ bool MatchHarness::PassTurn() {
 }
 
 bool MatchHarness::HasResult() {
-    return std::ranges::all_of(Present(),
-                               [](Device* player) { return player->With(GameOverUI::instance)->screenGo->IsShown(); });
+    return HoldsForAll([] { return GameOverUI::instance()->screenGo->IsShown(); });
+}
+
+std::string MatchHarness::ViewOf(Device& player) {
+    const App::Scope scope(player.app);
+    const LevelController& level = *LevelController::instance();
+    std::string view = fmt::format("turn {}", level.turnNumber.Get());
+    for (const auto* team : {&level.charactersTeamRed, &level.charactersTeamBlue}) {
+        view += " |";
+        for (const PlayableCharacter* one : *team) view += one ? Describe(*one) : " gone";
+    }
+    return view + " | " + GameOverUI::instance()->winnerNameText->text;
+}
+
+bool MatchHarness::Agrees() {
+    const std::vector<Device*> present = Present();
+    return std::ranges::all_of(present, [&](Device* player) { return ViewOf(*player) == ViewOf(*present.front()); });
 }
 
 GameController& MatchHarness::Game(Device& player) {

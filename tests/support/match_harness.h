@@ -41,6 +41,9 @@ public:
     // Ends the turn as a shot would, and runs to the next.
     bool PassTurn();
     bool HasResult();  // on the screens of all who are present
+    // The turn, both teams with their health, and the result, as one line.
+    static std::string ViewOf(Device& player);
+    bool Agrees();  // all who are present have the same view
 
     Hands HandsOf(Device& player) { return {*this, player}; }
     static Vantrel::GameController& Game(Device& player);
@@ -55,7 +58,7 @@ public:
     std::vector<Device*> players;  // the first is master, and the teams alternate from red
 
 private:
-    void Await(std::string_view what, float seconds, const std::function<bool(Device&)>& holds);
+    bool HoldsForAll(const std::function<bool()>& condition);
 
     std::vector<Device*> dropped;
     std::size_t joined = 0;

@@ -16,8 +16,10 @@ constexpr Color kShieldColour = Color::Hex(0x1F9FB8);
 // In metres from the camera.
 constexpr float kTooClose = 1.8f;
 constexpr float kDetailRange = 14;
-constexpr float kShrinksUntil = 40;
-constexpr float kSmallestShare = 0.68f;
+constexpr float kTextRange = 34;
+constexpr float kShrinksUntil = 50;
+constexpr float kSmallestShare = 0.45f;
+constexpr float kUsualFieldOfView = 55;
 
 Image& AddVitalsBar(Object& plate, std::string name, Color color, Text*& text) {
     Image& fill = AddBar(plate, std::move(name), color, Sized(190, 34));
@@ -71,9 +73,16 @@ void PlayerWorldCanvas::FaceCamera() {
     const float depth = std::max(glm::dot(object.Position() - eye.Position(), eye.Forward()), 0.1f);
     const float metresPerUnit = 2 * depth * std::tan(Radians(camera->fieldOfView) / 2) / Canvas::kReferenceSize.y;
     object.SetRotation(eye.Rotation());
-    object.SetLocalScale(Vec3(metresPerUnit * std::lerp(1.0f, kSmallestShare, std::min(depth / kShrinksUntil, 1.0f))));
+    object.SetLocalScale(Vec3(metresPerUnit));
     group->alpha = std::clamp(depth - kTooClose, 0.0f, 1.0f);
-    details->SetActive(depth < kDetailRange);
+    FitPlate(depth * camera->fieldOfView / kUsualFieldOfView);
+}
+
+// Far off only a small bar is left, so that a team's plates do not run together.
+void PlayerWorldCanvas::FitPlate(float apparentDistance) const {
+    plate->SetLocalScale(Vec3(std::lerp(1.0f, kSmallestShare, std::min(apparentDistance / kShrinksUntil, 1.0f))));
+    details->SetActive(apparentDistance < kDetailRange);
+    for (Text* text : {IDText, healthText, shieldText}) text->SetEnabled(apparentDistance < kTextRange);
 }
 
 void PlayerWorldCanvas::ShowTeam(Teams team) {

@@ -35,6 +35,7 @@ private:
     void OnWake() override;
     void OnEnable() override { damageText->SetEnabled(false); }
     void FaceCamera();
+    void FitPlate(float apparentDistance) const;
     Routine RaisePopup(Color color);
 
     Object* plate = nullptr;

@@ -1,7 +1,9 @@
 #include "match/flow/match_stage.h"
 
 #include "engine/audio/mixer.h"
+#include "engine/physics/physics.h"
 #include "match/character/mover/third_person_controller.h"
+#include "match/character/player_world_canvas.h"
 #include "match/flow/game_controller.h"
 #include "match/flow/level_controller.h"
 #include "match/world/layers.h"
@@ -12,7 +14,15 @@ namespace {
 // Above all of the rig's.
 constexpr int kPriority = 10;
 constexpr float kFlyoverSeconds = 15;
-constexpr float kSwayDegrees = 14;
+// The portrait camera's, in degrees and metres.
+constexpr float kPitch = 12;
+constexpr float kSway = 8;
+constexpr float kFocusHeight = 1.3f;
+constexpr float kClearance = 0.8f;
+constexpr float kCloseUp = 4.6f;
+constexpr float kGroupShot = 7.8f;
+// Keeps the waiting team out from under the race panel.
+constexpr Vec3 kBesideRacePanel{0.75f, 0.25f, 0};
 
 template <class View>
 View& AddView(Object& stage, std::string name, float blendSeconds) {
@@ -23,13 +33,15 @@ View& AddView(Object& stage, std::string name, float blendSeconds) {
     return view;
 }
 
-// Looks `subject` in the face, swaying a little.
-void Face(VirtualCamera& camera, Object& subject, float distance) {
-    camera.follow = subject;
-    camera.framing.distance = distance;
-    const float sway = kSwayDegrees * std::sin(static_cast<float>(Time().time) * 0.25f);
-    camera.GetObject().SetRotation(Euler(9, EulerAngles(subject.Rotation()).y + 180 + sway, 0));
-    camera.SetEnabled(true);
+// The yaw from which `focus` is seen unobstructed, as nearly from its front as can be.
+float ClearestYaw(const Object& focus, float distance) {
+    const float front = EulerAngles(focus.Rotation()).y + 180;
+    for (const float turn : {0, 30, -30, 60, -60, 100, -100, 140, -140, 180}) {
+        const Vec3 lens = focus.Position() - Euler(kPitch, front + turn, 0) * kForward * distance;
+        const Physics::Filter obstacles{.layers = LayerMask::Of(Layers::kGround, Layers::kProp)};
+        if (!Physics::CastSphere(focus.Position(), lens, kClearance, obstacles)) return front + turn;
+    }
+    return front;
 }
 
 }  // namespace
@@ -45,8 +57,8 @@ void MatchStage::Build(Object& root, const Map& map) {
     stage.pregame->SetEnabled(true);
 
     stage.portrait = &AddView<VirtualCamera>(object, "Portrait", 1.5f);
-    stage.portrait->framing = {
-        .offset = {0, 1.1f, 0}, .heading = Heading::Own, .walls = LayerMask::Of(Layers::kGround)};
+    stage.portrait->follow = object.AddChild("Focus");
+    stage.portrait->framing = {.heading = Heading::Own, .walls = LayerMask::Of(Layers::kGround)};
 
     stage.flyover = &AddView<PathCamera>(object, "Flyover", 1.5f);
     stage.flyover->stops = map.Flyover();
@@ -62,14 +74,26 @@ void MatchStage::OnStart() {
     });
 }
 
+// Keeps the portrait camera on `subject`, swaying a little.
+void MatchStage::Portray(const Object& subject, float distance) {
+    Object& focus = *portrait->follow;
+    focus.SetPose(subject.Position() + kUp * kFocusHeight, subject.Rotation());
+    if (std::exchange(portrayed, &subject) != &subject) portraitYaw = ClearestYaw(focus, distance);
+    const float sway = kSway * std::sin(static_cast<float>(Time().time) * 0.3f);
+    portrait->GetObject().SetRotation(Euler(kPitch, portraitYaw + sway, 0));
+    portrait->framing.distance = distance;
+    portrait->SetEnabled(true);
+}
+
 Routine MatchStage::Open() {
     const GameController& game = *GameController::instance();
     const LevelController& level = *LevelController::instance();
+    portrait->framing.offset = kBesideRacePanel;
     for (; !level.HasBegun(); co_await NextFrame()) {
         const int index = game.localPlayer ? game.players.IndexOf(game.localPlayer.Get()) : -1;
         if (index < 0 || !game.localPlayer->playerObject.FirstCharacter()) continue;
-        const float distance = 3.6f + 0.8f * static_cast<float>(game.localPlayer->playerObject.playableCharactersCount);
-        Face(*portrait, *game.spawnPoints[index % game.spawnPoints.size()], distance);
+        const bool isAlone = game.localPlayer->playerObject.playableCharactersCount == 1;
+        Portray(*game.spawnPoints[index % game.spawnPoints.size()], isAlone ? kCloseUp : kGroupShot);
     }
     flyover->SetEnabled(true);
     pregame->SetEnabled(false);
@@ -81,16 +105,19 @@ Routine MatchStage::Open() {
 // Whoever still stands has won.
 Routine MatchStage::Close() {
     co_await Seconds(1);
+    portrait->framing.offset = {};
     Handle<Object> hero;
     for (PlayableCharacter* character : LevelController::instance()->allplayableCharacters) {
         if (!character || character->HasDied()) continue;
         character->thirdPersonController->animator->SetBool("Victory", true);
+        character->overheadCanvas->GetObject().SetActive(false);
         if (!hero || character->HasStateAuthority()) hero = character->GetObject();
     }
-    for (; hero; co_await NextFrame()) Face(*portrait, *hero, 5.5f);
+    for (; hero; co_await NextFrame()) Portray(*hero, kCloseUp);
     pregame->blendSeconds = 2;
     pregame->SetEnabled(true);
     portrait->SetEnabled(false);
+    flyover->SetEnabled(false);
 }
 
 }  // namespace Quorvane::Vantrel

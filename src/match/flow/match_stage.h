@@ -13,10 +13,13 @@ private:
     void OnStart() override;
     Routine Open();
     Routine Close();
+    void Portray(const Object& subject, float distance);
 
     VirtualCamera* pregame = nullptr;
     VirtualCamera* portrait = nullptr;
     PathCamera* flyover = nullptr;
+    const Object* portrayed = nullptr;  // only compared
+    float portraitYaw = 0;
 };
 
 }  // namespace Quorvane::Vantrel

@@ -22,6 +22,7 @@ public:
         Give(rewards, rewardDisplayType::Penalty, popupDelay);
     }
     void GiveItemReward(const ItemBase& itemBase);
+    bool IsPopupOpen() const { return rewardPopUP.GetObject().IsShown(); }
 
     // Only shows them: the shop has granted them already.
     void DropCrateItems(const std::vector<const ItemBase*>& items, const std::string& title) const;

@@ -3,11 +3,14 @@
 #include "kit/messages/message_lines.h"
 #include "kit/style/style.h"
 #include "match/hud/panels/room_details_ui.h"
+#include "profile/rewards/reward_handler.h"
 
 namespace Quorvane::Vantrel::Dredgeling {
 namespace {
 
 using namespace Utilities::UI;
+
+constexpr float kFadeSeconds = 0.2f;
 
 struct Look {
     const char* title;
@@ -36,6 +39,7 @@ void GameOverUI::Build(Object& root) {
     auto& gameOver = screen.Add<GameOverUI>();
     Object& result = AddBox(screen, "Result");
     gameOver.screenGo = &result;
+    gameOver.fade = &result.Add<CanvasGroup>();
     result.SetActive(false);
 
     Object& card = AddPanel(result, "Card", At(Anchor::kTop, {0, -Space::kM}, {kFit, kFit}));
@@ -59,6 +63,13 @@ void GameOverUI::Show(std::string result, Outcome outcome) {
     TextFade::instance()->DisplayMessage("");
     RoomDetailsUI::instance()->containerGo->SetActive(false);
     PlaySound(look.sound);
+}
+
+// It makes way for the reward popup.
+void GameOverUI::OnFrame() {
+    if (!screenGo->IsActive()) return;
+    const float step = Time().deltaTime / kFadeSeconds;
+    fade->alpha = std::clamp(fade->alpha + (RewardHandler::Instance()->IsPopupOpen() ? -step : step), 0.0f, 1.0f);
 }
 
 void GameOverUI::SetWinnerName(std::string_view winnerName) {

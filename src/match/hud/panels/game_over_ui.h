@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/singleton.h"
-#include "engine/ui/image.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace Quorvane::Vantrel {
@@ -25,8 +25,10 @@ public:
 
 private:
     void OnWake() override { BecomeInstance(); }
+    void OnFrame() override;
 
     Text* title = nullptr;
+    CanvasGroup* fade = nullptr;
 };
 
 }  // namespace Dredgeling

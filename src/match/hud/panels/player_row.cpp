@@ -12,7 +12,7 @@ Template PlayerRow::Recipe() {
                 object.Add<Box>(Sized(kFill, 72));
                 DressAsCard(object);
                 auto& row = object.Add<PlayerRow>();
-                row.banner = &object.Add<Image>(std::string(), Color::Hex(0xA8A8B8));
+                row.banner = &object.Add<Image>(std::string(), Color::Hex(0x747488));
                 row.banner->fit = Image::Fit::Cover;
                 row.banner->cornerRadius = kControlRadius;
                 object.Add<LineLayout>(LineLayout::kRow, Space::kXS, Insets::Sides(Space::kS, 0));
