@@ -11,7 +11,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/frame.h"
 #include "engine/render/scene_view.h"
-#include "frame_scene.h"
+#include "match_tour.h"
 
 namespace Quorvane::Bench {
 namespace {
@@ -19,7 +19,6 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr Int2 kSize{1280, 720};
-constexpr float kFrameSeconds = 1 / 60.f;
 constexpr int kFramesPerView = 75;
 
 double SecondsSince(SteadyClock::time_point start) {
@@ -28,15 +27,11 @@ double SecondsSince(SteadyClock::time_point start) {
 
 class FrameBench {
 public:
-    explicit FrameBench(const FrameOptions& options) : options(options) {
-        app.services.Provide<Content>(std::make_shared<Content>(Content::Locate()));
-        Service<Screen>().size = kSize;
-        scene = &CreateObject("Scene").Add<FrameScene>(options.map);
-    }
+    explicit FrameBench(const FrameOptions& options) : options(options) {}
 
     void Measure() {
-        for (int view = 0; view < FrameScene::kCharacters; ++view) {
-            scene->Follow(view);
+        for (int view = 0; view < MatchTour::kStops; ++view) {
+            tour.RunFrom(view);
             Frame();
         }
         Service<DrawCounts>() = {};
@@ -54,20 +49,20 @@ public:
 
     void SavePictures() {
         std::filesystem::create_directories(options.pictures);
-        for (int view = 0; view < FrameScene::kCharacters; ++view) {
-            scene->Follow(view);
+        for (int view = 0; view < MatchTour::kStops; ++view) {
+            tour.RunFrom(view);
             SavePicture(fmt::format("follow_{}", view));
         }
-        for (const std::string& mark : scene->CameraMarks()) {
-            scene->LookFrom(mark);
+        for (const std::string& mark : tour.CameraMarks()) {
+            tour.LookFrom(mark);
             SavePicture(mark);
         }
     }
 
 private:
     void Frame() {
-        if (app.clock.frame % kFramesPerView == 0) scene->Follow(static_cast<int>(app.clock.frame / kFramesPerView));
-        app.Step(kFrameSeconds);
+        if (app.clock.frame % kFramesPerView == 0) tour.RunFrom(static_cast<int>(app.clock.frame / kFramesPerView));
+        tour.Step();
         DrawFrame({.size = kSize});
         glFinish();
     }
@@ -87,7 +82,7 @@ private:
     double LogicSeconds() {
         return std::async(std::launch::async,
                           [this] {
-                              constexpr int kFrames = kFramesPerView * FrameScene::kCharacters;
+                              constexpr int kFrames = kFramesPerView * MatchTour::kStops;
                               const App::Scope threadScope(app);
                               const auto start = SteadyClock::now();
                               for (int frame = 0; frame < kFrames; ++frame) Frame();
@@ -97,16 +92,16 @@ private:
     }
 
     void SavePicture(const std::string& name) {
-        for (int frame = 0; frame < 20; ++frame) app.Step(kFrameSeconds);
+        for (int frame = 0; frame < 20; ++frame) tour.Step();
         const std::string path = fmt::format("{}/{}_{}.png", options.pictures, options.map, name);
         if (!CaptureFrame().SavePng(path)) throw std::runtime_error("could not write " + path);
     }
 
     const FrameOptions& options;
     Window window{{.size = kSize, .offscreen = true}};
-    App app{1, DateTime::SystemNow()};
+    MatchTour tour{options.map, kSize};
+    App& app = tour.Player().app;
     App::Scope scope{app};
-    FrameScene* scene = nullptr;
 };
 
 }  // namespace

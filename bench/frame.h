@@ -10,7 +10,7 @@ struct FrameOptions {
     std::string pictures;  // a folder
 };
 
-// Draws a map with eight running characters at 1280x720 as fast as it can, from a camera that follows each in turn.
+// Draws one player's screen of a 4v4 at 1280x720 as fast as it can. The other seven devices' frames count too.
 // Given a folder, it saves pictures of those views and of the map's own cameras instead.
 void RunFrame(const FrameOptions& options);
 

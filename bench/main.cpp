@@ -27,7 +27,7 @@ void Describe(CLI::App& program) {
         command.add_option("--save-bytes", options.saveBytes, "Size of a save");
         command.add_option("--seconds", options.seconds, "How long they write");
     });
-    Add(program, "frame", "Draws a map with eight animated characters", RunFrame, [](CLI::App& command, auto& options) {
+    Add(program, "frame", "Draws a 4v4 match with its HUD", RunFrame, [](CLI::App& command, auto& options) {
         command.add_option("--map", options.map, "A map's name");
         command.add_option("--seconds", options.seconds, "How long to draw");
         command.add_option("--pictures", options.pictures, "Save the views in this folder instead of timing them");
