@@ -7,6 +7,9 @@
 #include "menu/lobby/lobby_screens.h"
 #include "menu/login/login_screen.h"
 #include "menu/page.h"
+#include "menu/progress/progress_screens.h"
+#include "menu/settings/settings_screens.h"
+#include "menu/shop/shop_screen.h"
 #include "menu/team/team_screens.h"
 #include "profile/profile_services.h"
 #include "session/session_objects.h"
@@ -14,7 +17,7 @@
 
 namespace Quorvane::Vantrel {
 
-void BuildMenuScene(Object& root, [[maybe_unused]] bool developer) {
+void BuildMenuScene(Object& root, bool developer) {
     BuildProfileServices(root);
     AddLobbySessionObjects(root);
     root.AddChild("TallowgrinRuntime").Add<Wax::TallowgrinRuntime>();
@@ -27,6 +30,9 @@ void BuildMenuScene(Object& root, [[maybe_unused]] bool developer) {
     AddTeamScreens(root, home, stage);
     AddLobbyScreens(root, home.menu.GetObject());
     AddLoginScreen(root, stage);
+    AddShopScreen(root, home);
+    AddProgressScreens(root, home);
+    AddSettingsScreens(root, home, developer);
 }
 
 }  // namespace Quorvane::Vantrel

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/preferences.h"
+#include "menu/shop/cloud_wallet_control.h"
 #include "profile/account/playfab_manager.h"
 #include "profile/profile_hooks.h"
 #include "profile/save/save_manager.h"
@@ -113,6 +114,7 @@ Task<> LoginPanelControl::LoginViaCloudWallet() {
 
 void LoginPanelControl::OnCompleteLogin(const std::string& account) {
     LogError("Logged In Account Data: {}", account);
+    CloudWalletControl::Instance()->CloudWalletLoggedIn = true;
     BeginWait();
     PlayfabManager::Instance()->LoginWithCustomID(account);
 }
