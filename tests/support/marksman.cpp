@@ -38,7 +38,7 @@ public:
     // The crosshair and the barrel must both see the target.
     std::optional<Vec2> Shoot() const {
         constexpr Vec3 kBarrel{0.2f, -0.35f, 0};
-        const Vec3 lens = ThirdPersonCameraController::kFrontAim.offset * Vec3(1, 1, 0);
+        const Vec3 lens = ThirdPersonCameraController::kShoulder;
         const Vec2 facing = FacingFrom(eye, lens, chest);
         const auto sees = [&](Vec3 offset) {
             return IsOnTarget(Physics::CastLine(eye + RotationOf(facing) * offset, chest, {Layers::kSolid, &shooter}));

@@ -12,8 +12,8 @@ namespace {
 namespace Layers = Vantrel::Layers;
 using Rig = ThirdPersonCameraController;
 
-constexpr Vec3 kShoulder{Rig::kFrontAim.offset.x, Rig::kFrontAim.offset.y, 0};
-constexpr float kShooterSeconds = 0.4f, kLongestFlightSeconds = 14, kHandoverSeconds = 0.7f;
+constexpr Vec3 kShoulder = Rig::kShoulder;
+constexpr float kHandoverSeconds = 0.7f;
 
 enum Priority { kPlayer, kHandover, kFiring, kTeleport = 5 };
 
@@ -63,10 +63,10 @@ void AddPreparedShots(Rig& rig) {
     rig.shotFocus = &object.AddChild("ShotFocus").Add<Vantrel::ShotFocus>();
     rig.TL_Cam1 = AddView(rig, "Shooter", {52, 0.8f, kFiring},
                           {.distance = 4.5f, .offset = {0.6f, 0.3f, 0}, .heading = Heading::Own});
-    rig.TL_CamFollower = AddView(rig, "Chase", {52, 0.6f, kFiring}, {.distance = 8, .damping = 0.35f});
+    rig.TL_CamFollower = AddView(rig, "Chase", {52, 0.6f, kFiring}, {.distance = 10, .damping = 0.35f});
     rig.TL_CamFollower->follow = rig.TL_CamFollower->lookAt = rig.shotFocus->GetObject();
+    rig.strikeCamera = AddView(rig, "Strike", {52, 0.3f, kFiring}, {.distance = 6.5f, .heading = Heading::Own});
     rig.firingSequence = &object.Add<ShotSequence>();
-    rig.firingSequence->shots = {{rig.TL_Cam1, kShooterSeconds}, {rig.TL_CamFollower, kLongestFlightSeconds}};
 
     rig.handoverCamera = AddView(rig, "Handover", {55, 0.9f, kHandover}, {.distance = 14, .heading = Heading::Own});
     rig.handoverCamera->framing.walls = {};

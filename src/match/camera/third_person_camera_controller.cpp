@@ -4,7 +4,7 @@
 #include "engine/physics/physics.h"
 #include "kit/input/input_controller.h"
 #include "match/camera/firing_camera.h"
-#include "match/combat/weapons/weapon.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/hud/turn/minimap.h"
 #include "match/world/layers.h"
 
@@ -15,6 +15,20 @@ using Vantrel::WeaponType;
 
 constexpr float kHandoverPitch = 40;
 constexpr float kHandoverDistance = 5;  // to the next character; less needs no swing
+constexpr float kShooterSeconds = 0.4f, kLongestFlightSeconds = 14, kStrikeSeconds = 4;
+
+// Where the primary camera stands and looks, in the frame of the character's aim.
+struct Stance {
+    Vec3 offset, sight;
+};
+
+// From straight behind an arc is a line, so the camera steps aside for one, and looks up for a high one.
+Stance StanceFor(const Vantrel::Weapon* weapon) {
+    const WeaponType type = weapon ? weapon->weaponData->weaponType : WeaponType::Ranged;
+    if (type == WeaponType::Throwable) return {{1.9f, 1, 0}, {1.7f, 0.9f, 1}};
+    if (type == WeaponType::Mortar) return {{2, 0.3f, 0}, {1.8f, 1.5f, 1}};
+    return {ThirdPersonCameraController::kShoulder, ThirdPersonCameraController::kFrontAim.offset};
+}
 
 float YawOf(const Object& object) {
     return EulerAngles(object.Rotation()).y;
@@ -38,6 +52,7 @@ void ThirdPersonCameraController::Setup(Object* target, Object* aimTarget) {
         camera->follow = target;
     primaryCamera->lookAt = target;
     fpsCamera->follow = aimTarget;
+    weapons = target->GetInParent<Vantrel::NetworkPlayerWeaponManager>();
     targetYaw = YawOf(*target);
     if (const auto* layer = Inputs::PlayerInputs::instance()) inputs = layer->inputs;
     minimapCamera->GetObject().SetActive(true);
@@ -57,7 +72,16 @@ void ThirdPersonCameraController::OnFrame() {
         const float pitch = kFarAimPitch + PitchOf(*CameraFollowTarget) * kFarAimShare;
         farAimCamera->GetObject().SetRotation(Euler(pitch, YawOf(*CameraFollowTarget), 0));
     }
+    FrameWeapon();
     if (xRayCam->IsRunning()) xRayCam->fieldOfView = mainCamera->Get<Camera>()->fieldOfView;
+}
+
+void ThirdPersonCameraController::FrameWeapon() {
+    constexpr float kRate = 7;
+    const Stance stance = StanceFor(weapons ? weapons->currentWeapon.Get() : nullptr);
+    const float share = EaseShare(kRate, Time().deltaTime);
+    primaryCamera->framing.offset = Lerp(primaryCamera->framing.offset, stance.offset, share);
+    primaryCamera->aim.offset = Lerp(primaryCamera->aim.offset, stance.sight, share);
 }
 
 void ThirdPersonCameraController::SwitchTo(VirtualCamera& camera) {
@@ -135,6 +159,25 @@ void ThirdPersonCameraController::FiringSequence(Object* target) {
     TL_Cam1->follow = CameraFollowTarget;
     TL_Cam1->GetObject().SetRotation(Euler(kShooterPitch, yaw + kShooterYaw, 0));
     shotFocus->Follow(target ? *target : *CameraFollowTarget, yaw);
+    firingSequence->shots = {{TL_Cam1, kShooterSeconds}, {TL_CamFollower, kLongestFlightSeconds}};
+    firingSequence->Play();
+}
+
+// From the right, unless a wall is there.
+void ThirdPersonCameraController::StrikeSequence() {
+    if (!CameraFollowTarget) return;
+    constexpr float kPitch = 12, kYawAside = 68;
+    constexpr Vec3 kBetweenThem{0, -0.2f, 1.7f};
+    const Quat facing = Euler(0, YawOf(*CameraFollowTarget), 0);
+    const Ray right{CameraFollowTarget->Position(), facing * kRight};
+    const bool isWalled =
+        Physics::CastRay(right, strikeCamera->framing.distance, {strikeCamera->framing.walls}).has_value();
+    const Quat view = Euler(kPitch, isWalled ? kYawAside : -kYawAside, 0);
+
+    strikeCamera->follow = CameraFollowTarget;
+    strikeCamera->framing.offset = Inverse(view) * kBetweenThem;
+    strikeCamera->GetObject().SetRotation(facing * view);
+    firingSequence->shots = {{strikeCamera, kStrikeSeconds}};
     firingSequence->Play();
 }
 

@@ -10,6 +10,9 @@ namespace Quorvane::Vantrel {
 class MinimapCameraFollow;
 class ShotFocus;
 class Weapon;
+namespace Dredgeling {
+class NetworkPlayerWeaponManager;
+}
 }  // namespace Quorvane::Vantrel
 
 namespace Quorvane::Utilities::Demo {
@@ -18,6 +21,7 @@ namespace Quorvane::Utilities::Demo {
 class ThirdPersonCameraController final : public Singleton<ThirdPersonCameraController> {
 public:
     // Over the right shoulder, and a little ahead.
+    static constexpr Vec3 kShoulder{0.74f, 0.25f, 0};
     static constexpr Aim kFrontAim{{0.74f, 0.25f, 1}, 0.05f, 0.05f};
 
     void Setup(Object* target, Object* aimTarget);
@@ -41,6 +45,8 @@ public:
     void SyncedFiringSequence(Object* target);
     // Shows the shooter and then follows `target`, or the follow target when that is empty.
     void FiringSequence(Object* target);
+    // Shows a blow from the side, since from behind the attacker would hide it.
+    void StrikeSequence();
     void ForceEndFiringSequence();
     void SlowMo(float duration) { StartRoutine(SlowDown(duration)); }
 
@@ -69,6 +75,7 @@ public:
     VirtualCamera* TeleportCamera = nullptr;
     VirtualCamera* TL_Cam1 = nullptr;
     VirtualCamera* TL_CamFollower = nullptr;
+    VirtualCamera* strikeCamera = nullptr;
     VirtualCamera* handoverCamera = nullptr;  // swings over the map from one character to the next
     ShotSequence* firingSequence = nullptr;
     ShotSequence* handover = nullptr;
@@ -81,9 +88,11 @@ public:
 private:
     void OnWake() override { BecomeInstance(); }
     void OnFrame() override;
+    void FrameWeapon();
     void SwitchTo(VirtualCamera& camera);
     Routine SlowDown(float duration);
 
+    Handle<Vantrel::Dredgeling::NetworkPlayerWeaponManager> weapons;  // of the character that it follows
     std::shared_ptr<Inputs::PlayerInputData> inputs = std::make_shared<Inputs::PlayerInputData>();
 };
 

@@ -8,10 +8,11 @@ namespace {
 
 constexpr float kStep = 2 * Clock::kFixedStep;
 constexpr std::size_t kPointsPerCast = 3;
+constexpr float kShotRadius = 0.18f;  // of the widest, so that a path that looks clear is
 constexpr double kRefreshSeconds = 0.25;
 constexpr int kRingPoints = 40;
 constexpr float kRingLift = 0.12f;
-constexpr Color kNearColour = Color::Hex(0xFFFFFF, 0.6f), kFarColour = Color::Hex(0xFFD23F);
+constexpr Color kNearColour = Color::Hex(0xFFF6D8, 0.85f), kFarColour = Color::Hex(0xFFB020);
 
 }  // namespace
 
@@ -21,7 +22,8 @@ std::optional<Physics::Hit> Projection::Trace(const PredictionObject& body, Vec3
     for (std::size_t i = 0; std::cmp_less(i, trajectoryPoints); ++i) {
         points.push_back(position);
         if (i > 0 && i % kPointsPerCast == 0) {
-            if (const auto hit = Physics::CastLine(points[i - kPointsPerCast], position, {Layers::kSolid, shooter})) {
+            const Vec3 from = points[i - kPointsPerCast];
+            if (const auto hit = Physics::CastSphere(from, position, kShotRadius, {Layers::kSolid, shooter})) {
                 points.resize(i + 1 - kPointsPerCast);
                 points.push_back(hit->point);
                 return hit;

@@ -28,6 +28,8 @@ void Weapon::ExecuteAttack(Object& att, RaceState race) {
 
 void Weapon::PlayAttack() {
     if (attackSFX) After(weaponData->attackSoundDelay, [this] { attackSFX->PlayOneShot(attackSFX->clip); });
+    auto* rig = ThirdPersonCameraController::instance();
+    if (rig && weaponData->weaponType == WeaponType::Melee) rig->StrikeSequence();
 }
 
 void Weapon::Attack(RaceState race) {
