@@ -10,8 +10,10 @@ int main(int argc, char** argv) {
     std::uint64_t firstSeed = 1;
     int matches = 1;
     bool verbose = false;
-    CLI::App program("Plays whole matches in virtual time over a bad line, and checks that none stalls, splits or pays wrongly.");
-    program.add_option("--seed", firstSeed, "The first match's seed; each further one has the next")->capture_default_str();
+    CLI::App program(
+        "Plays whole matches in virtual time over a bad line, and checks that none stalls, splits or pays wrongly.");
+    program.add_option("--seed", firstSeed, "The first match's seed; each further one has the next")
+        ->capture_default_str();
     program.add_option("--matches", matches, "How many to play")->capture_default_str()->check(CLI::PositiveNumber);
     program.add_flag("--verbose", verbose, "Also list the matches that pass; VANTREL_LOG=1 shows the devices' logs");
     CLI11_PARSE(program, argc, argv);
@@ -23,9 +25,11 @@ int main(int argc, char** argv) {
         Simulation simulation(scenario);
         try {
             simulation.Play();
-            if (verbose) fmt::print("seed {} passed in {:.0f} s ({})\n", seed, simulation.match.Elapsed(), scenario.Describe());
+            if (verbose)
+                fmt::print("seed {} passed in {:.0f} s ({})\n", seed, simulation.match.Elapsed(), scenario.Describe());
         } catch (const std::exception& foul) {
-            fmt::print("seed {} FAILED at {:.1f} s: {} ({})\n", seed, simulation.match.Elapsed(), foul.what(), scenario.Describe());
+            fmt::print("seed {} FAILED at {:.1f} s: {} ({})\n", seed, simulation.match.Elapsed(), foul.what(),
+                       scenario.Describe());
             ++failed;
         }
         std::fflush(stdout);

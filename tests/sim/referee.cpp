@@ -33,7 +33,8 @@ Referee::Referee(MatchHarness& match) : match(match), turn{.start = match.Elapse
 void Referee::Observe() {
     present = match.Present();
     if (match.HasResult()) return;
-    if (match.Elapsed() - turn.start > kLongestStall) throw Foul("nothing followed turn {} within a minute", turn.number);
+    if (match.Elapsed() - turn.start > kLongestStall)
+        throw Foul("nothing followed turn {} within a minute", turn.number);
 
     const bool hearing = turn.number > 0 && match.Elapsed() - turn.start < kHearingSeconds;
     if (!hearing && !turn.testimonies.empty()) CheckAgreement();
@@ -48,7 +49,8 @@ void Referee::Observe() {
 
 void Referee::BeginTurn(Device& witness) {
     const LevelController& level = MatchHarness::Level(witness);
-    if (level.turnNumber != turn.number + 1) throw Foul("turn {} followed turn {}", level.turnNumber.Get(), turn.number);
+    if (level.turnNumber != turn.number + 1)
+        throw Foul("turn {} followed turn {}", level.turnNumber.Get(), turn.number);
     if (turn.owner && turn.timesGiven == 0 && std::ranges::count(present, turn.owner) > 0) {
         throw Foul("turn {} never reached its player", turn.number);
     }
@@ -90,13 +92,16 @@ void Referee::WatchOwner(Device& player) {
 void Referee::Testify(Device& player) {
     Testimony& testimony = turn.testimonies[&player];
     const LevelController& level = *LevelController::instance();
-    testimony["the order"].insert(fmt::format("{}| {}| {}", Listed(level.charactersTeamRed), Listed(level.charactersTeamBlue), NameOf(level.activePlayableCharacter)));
+    testimony["the order"].insert(fmt::format("{}| {}| {}", Listed(level.charactersTeamRed),
+                                              Listed(level.charactersTeamBlue), NameOf(level.activePlayableCharacter)));
     for (const NetworkPlayer* owner : GameController::instance()->players) {
         if (!owner) continue;
         for (const PlayableCharacter* character : owner->playerObject.playableCharacters) {
             if (!character) continue;
             const PlayableCharacterData& data = *character->playableCharacterData;
-            testimony[NameOf(character)].insert(character->HasDied() ? "dead" : fmt::format("{}+{}", data.CurrentHealth.Get(), data.CurrentShield.Get()));
+            testimony[NameOf(character)].insert(
+                character->HasDied() ? "dead"
+                                     : fmt::format("{}+{}", data.CurrentHealth.Get(), data.CurrentShield.Get()));
         }
     }
 }
@@ -113,7 +118,8 @@ void Referee::CheckAgreement() {
         const auto isShared = [&all = accounts](const std::string& value) {
             return std::ranges::all_of(all, [&](const auto& values) { return values.contains(value); });
         };
-        if (std::ranges::none_of(accounts.front(), isShared)) throw Foul("at turn {} the devices differ on {}: {}", turn.number, subject, accounts);
+        if (std::ranges::none_of(accounts.front(), isShared))
+            throw Foul("at turn {} the devices differ on {}: {}", turn.number, subject, accounts);
     }
 }
 

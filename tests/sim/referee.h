@@ -10,7 +10,8 @@ namespace Quorvane::Testing {
 // A promise of the game that a match did not keep.
 struct Foul : std::runtime_error {
     template <class... Args>
-    explicit Foul(fmt::format_string<Args...> format, Args&&... args) : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
+    explicit Foul(fmt::format_string<Args...> format, Args&&... args)
+        : std::runtime_error(fmt::format(format, std::forward<Args>(args)...)) {}
 };
 
 // Watches every frame of a match from all devices at once, and throws a `Foul` out of the harness.

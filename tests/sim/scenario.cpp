@@ -16,14 +16,15 @@ constexpr float kWorstLoss = 0.1f;
 
 Departure PickDeparture(Random& random, int afterTurn) {
     using enum Departure::When;
-    constexpr std::array kFirstMoments{BeforeReady, Starting, Starting, InTurn, InTurn, InTurn, AfterShot, AfterShot, AfterShot};
+    constexpr std::array kFirstMoments{BeforeReady, Starting,  Starting,  InTurn,   InTurn,
+                                       InTurn,      AfterShot, AfterShot, AfterShot};
     constexpr std::array kLaterMoments{InTurn, AfterShot};
     constexpr float kLongestWait[] = {6, 20, 12, 5};
 
     const auto whos = EnumValues<Departure::Who>();
     Departure departure{random.Pick(whos), random.Value() < 0.6f ? Departure::How::Drops : Departure::How::Quits};
     departure.when = afterTurn == 0 ? random.Pick(kFirstMoments) : random.Pick(kLaterMoments);
-    departure.turn = departure.when < InTurn ? 0 : afterTurn + random.Range(0, 12);
+    departure.turn = departure.when < InTurn ? 0 : std::max(1, afterTurn + random.Range(0, 12));
     // Squared, so that the instants right after an event are tried most.
     departure.seconds = kLongestWait[static_cast<int>(departure.when)] * std::pow(random.Value(), 2.f);
     return departure;

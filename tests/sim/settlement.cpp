@@ -1,7 +1,6 @@
 #include "sim/settlement.h"
 
 #include <fmt/ranges.h>
-
 #include <nlohmann/json.hpp>
 
 #include "base/text.h"
@@ -73,7 +72,8 @@ Settlement::Purse Settlement::InCloud(Device& player) const {
         const HttpHeaders headers{{"Content-Type", "application/json"}, {"X-Authorization", ticket}};
         return Json::parse(match.accounts.Answer({"POST", "/Client/" + name, headers, body.dump()}).body).at("data");
     };
-    const Json form{{"TitleId", "LOCAL"}, {"Email", Accounts::EmailOf(NicknameOf(player))}, {"Password", Accounts::kPassword}};
+    const Json form{
+        {"TitleId", "LOCAL"}, {"Email", Accounts::EmailOf(NicknameOf(player))}, {"Password", Accounts::kPassword}};
     const std::string ticket = call("LoginWithEmailAddress", form, "").at("SessionTicket");
     const std::string save = call("GetUserData", Json::object(), ticket).at("Data").at("save").at("Value");
 

@@ -28,7 +28,8 @@ void PickTeam(Random& random) {
 
 }  // namespace
 
-Simulation::Simulation(Scenario chosen) : match(chosen.mode, chosen.seed), scenario(std::move(chosen)), random(~scenario.seed) {
+Simulation::Simulation(Scenario chosen)
+    : match(chosen.mode, chosen.seed), scenario(std::move(chosen)), random(~scenario.seed) {
     match.frameSeconds = kFrameSeconds;
 }
 
@@ -94,7 +95,9 @@ bool Simulation::IsDue(const Departure& departure, const Referee& referee) const
 Device& Simulation::Choose(Departure::Who who) {
     const std::vector<Device*> present = match.Present();
     for (Device* player : present) {
-        if (who == Departure::Who::Master && player->With([] { return GameController::instance()->HasStateAuthority(); })) return *player;
+        if (who == Departure::Who::Master &&
+            player->With([] { return GameController::instance()->HasStateAuthority(); }))
+            return *player;
         if (who == Departure::Who::Active && player == match.ActivePlayer()) return *player;
     }
     return *random.Pick(present);
