@@ -71,7 +71,7 @@ void RoomDetailsUI::RefreshPlayerList() {
         row.nameText->text = data ? data->NickName.Get() : "";
         if (data) row.ShowBanner(data->bannerID);
         const bool ready = data && data->ready;
-        row.ShowStatus(!data ? "" : ready ? "Ready" : "Not Ready", ready ? Palette::kGood : Palette::kMuted);
+        row.ShowStatus(!data ? "" : ready ? "Ready" : "Not Ready", ready ? Palette::kGood : kWhite);
     }
 }
 
