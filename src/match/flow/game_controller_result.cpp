@@ -40,7 +40,7 @@ void GameController::AnnounceResult() {
     if (Follows4v4Rules(gameName)) {
         const LevelController& level = *LevelController::instance();
         if (level.AreBothTeamsOut()) return GameOver_Draw();
-        LogInfo("RPCSHowGameOver4v4");
+        LogError("RPCSHowGameOver4v4");
         RPCShowGameOver4v4(level.winningTeam, false);
     } else if (Follows1v1Rules(gameName)) {
         PlayerObject* winner = Get1v1WinningPlayer();
@@ -83,7 +83,7 @@ void GameController::ShowGameOver1v1(const std::string& winner, PlayerObject* wi
 
 void GameController::ShowGameOver4v4(Teams winner, bool draw) {
     if (!TakeResult()) return;
-    LogInfo("Show Game Over");
+    LogError("Show Game Over");
     GameOverUI& screen = *GameOverUI::instance();
     if (draw) return screen.Show("Match Draw. Neither team emerges victorious.", Outcome::Draw);
 
@@ -95,7 +95,7 @@ void GameController::ShowGameOver4v4(Teams winner, bool draw) {
 
 void GameController::Settle(bool hasWon) {
     if (std::exchange(rewardDropped, true)) return;
-    LogInfo("{} {}", Follows4v4Rules(gameName) ? "4v4" : "1v1", hasWon ? "victory" : "defeat");
+    LogError("{} {}", Follows4v4Rules(gameName) ? "4v4" : "1v1", hasWon ? "victory" : "defeat");
     if (!hasWon) return GivePenalty();
     UpdateGameEndObjectives(localPlayer->playerObject);
     GiveVictoryRewards(true);

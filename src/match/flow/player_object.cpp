@@ -110,6 +110,8 @@ void PlayerObject::InitialiseCustomArmor() const {
     for (int slot = 0; slot < std::ssize(playableCharacters); ++slot) {
         if (!playableCharacters[slot]) continue;
         LogInfo("Change armor of: {}", playableCharacters[slot]->NickName.Get());
+        LogInfo("hand ID: {}, torsdo ID: {}, Leg ID: {}, character number {}", team.ReturnHandItemID(slot),
+                team.ReturnTorsoItemID(slot), team.ReturnLegItemID(slot), slot);
         LevelController::instance()->RPC_ChangeArmor(team.ReturnHeadItemID(slot), team.ReturnHandItemID(slot),
                                                      team.ReturnTorsoItemID(slot), team.ReturnLegItemID(slot),
                                                      *playableCharacters[slot]);

@@ -106,11 +106,19 @@ void RaceSelectionManager::ShowSlots() {
 }
 
 void RaceSelectionManager::DisplayRaceInfo(const RaceSCRO* race) {
-    for (std::size_t i = 0; i < races.size(); ++i) raceButtons[i]->Highlight(races[i] == race);
+    for (const RaceButton* tile : raceButtons) tile->Highlight(false);
+    if (race) HighlightSelected(race);
     abilityPanel->SetActive(race != nullptr);
     if (std::exchange(displayedRace, race) == race || !race) return;
     RaceAbilityInfo_UI::ShowAbilities(*abilityPanel, *race,
                                       [](std::string_view item) { return LiveProfile().IsItemUnlocked(item); });
+}
+
+void RaceSelectionManager::HighlightSelected(const RaceSCRO* race) const {
+    if (!race) return LogWarning("Attempted to highlight a null race.");
+    const auto found = std::ranges::find(races, race);
+    if (found == races.end()) return LogWarning("RaceButton not found for race: {}", race->raceName);
+    raceButtons[found - races.begin()]->Highlight(true);
 }
 
 bool RaceSelectionManager::HasReachedLimit() const {

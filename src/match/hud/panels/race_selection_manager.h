@@ -20,6 +20,7 @@ public:
     void OnSlotSelected(int slot);
     // A slot's own race empties it.
     void OnRaceSelected(const RaceSCRO& race);
+    void HighlightSelected(const RaceSCRO* race) const;
     bool HasReachedLimit() const;
     void DisableAllRaceButtons() const;
 
