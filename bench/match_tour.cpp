@@ -12,6 +12,7 @@ using namespace Vantrel;
 
 constexpr std::array kArmourSets{"ranger", "bulwark", "raider", "astral"};
 constexpr float kEndlessTurn = 3600;
+constexpr float kShownSeconds = 28;  // wound back at each stop
 
 GameName ModeOn(const std::string& map) {
     for (const GameName mode : EnumValues<GameName>()) {
@@ -45,6 +46,7 @@ MatchTour::MatchTour(const std::string& map, Int2 screenSize) : match(ModeOn(map
 // A pace beside whoever stands there.
 void MatchTour::RunFrom(int stop) {
     const App::Scope scope(Player().app);
+    LevelController::instance()->timer = TickTimer::FromSeconds(kShownSeconds);
     const Object& point = *GameController::instance()->spawnPoints[stop % kStops];
     match.CharacterOf(Player()).GetObject().SetPose(point.ToWorld({1.2f, 0, 0.5f}), point.Rotation());
 }
