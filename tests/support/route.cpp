@@ -69,7 +69,8 @@ private:
     }
 
     std::optional<Vec3> GroundAt(Vec3 place) const {
-        const auto hit = Physics::CastLine(place + kUp * 1.3f, place - kUp * kLongestDrop, {LayerMask::Of(Layers::kGround)});
+        const auto hit =
+            Physics::CastLine(place + kUp * 1.3f, place - kUp * kLongestDrop, {LayerMask::Of(Layers::kGround)});
         return hit && hit->normal.y > 0.7f ? std::optional(hit->point) : std::nullopt;
     }
 
@@ -80,7 +81,8 @@ private:
         if (Physics::CastSphere(start + waist, over + waist, kBodyRadius, {Layers::kSolid, &walker})) return false;
         // Room to stop, and to sway.
         const Vec3 ahead = Normalized(stride) * 0.5f, aside{ahead.z, 0, -ahead.x};
-        return std::ranges::all_of(std::array{ahead, aside, -aside}, [&](Vec3 offset) { return GroundAt(end + offset).has_value(); });
+        return std::ranges::all_of(std::array{ahead, aside, -aside},
+                                   [&](Vec3 offset) { return GroundAt(end + offset).has_value(); });
     }
 
     const Object& walker;

@@ -89,7 +89,8 @@ std::vector<WeaponName> ScriptedPlayer::WeaponsByPreference() {
         if (MayUse(weapon.weaponName)) weapons.push_back(weapon.weaponName);
     }
     random.Shuffle(weapons);
-    std::ranges::stable_sort(weapons, {}, [this](WeaponName name) { return attacks.contains(name) ? attacks[name] : 0; });
+    std::ranges::stable_sort(weapons, {},
+                             [this](WeaponName name) { return attacks.contains(name) ? attacks[name] : 0; });
     return weapons;
 }
 
@@ -98,7 +99,8 @@ std::vector<PlayableCharacter*> ScriptedPlayer::EnemiesByDistance() const {
     for (PlayableCharacter* other : LevelController::instance()->allplayableCharacters) {
         if (other && !other->HasDied() && other->teamID.Get() != character->teamID.Get()) enemies.push_back(other);
     }
-    std::ranges::stable_sort(enemies, {}, [this](auto* enemy) { return Distance(ChestOf(*enemy), ChestOf(*character)); });
+    std::ranges::stable_sort(enemies, {},
+                             [this](auto* enemy) { return Distance(ChestOf(*enemy), ChestOf(*character)); });
     return enemies;
 }
 
@@ -175,7 +177,8 @@ Routine ScriptedPlayer::CentreCrosshair(Handle<PlayableCharacter> target) {
         const Object& view = Camera::Main()->GetObject();
         const Vec3 sight = ChestOf(*target) - view.Position();
         if (Distance(view.Forward() * Length(sight), sight) < 0.2f) co_return;
-        co_await thumbs.TurnTo(character, Thumbs::FacingOf(*character) + FacingAlong(sight) - FacingAlong(view.Forward()));
+        co_await thumbs.TurnTo(character,
+                               Thumbs::FacingOf(*character) + FacingAlong(sight) - FacingAlong(view.Forward()));
         co_await Seconds(0.3f);
     }
 }

@@ -7,8 +7,8 @@
 
 namespace Quorvane::Testing {
 
-// Plays the turns of one device for as long as it lives, as a person would: it sees the match, and acts only by touching
-// the HUD. It moves on a little in each of its device's frames, so just run the harness.
+// Plays the turns of one device for as long as it lives, as a person would: it sees the match, and acts only by
+// touching the HUD. It moves on a little in each of its device's frames, so just run the harness.
 //
 //     std::list<ScriptedPlayer> scripts;
 //     for (Device* player : match.players) scripts.emplace_back(match, *player, seed++);

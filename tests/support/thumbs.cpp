@@ -59,7 +59,8 @@ void Thumbs::PushStick(const PlayableCharacter& character, Vec2 deflection) {
 }
 
 Vec2 Thumbs::FacingOf(const PlayableCharacter& character) {
-    return {EulerAngles(character.GetObject().Rotation()).y, character.thirdPersonController->cameraReferences->Pitch()};
+    return {EulerAngles(character.GetObject().Rotation()).y,
+            character.thirdPersonController->cameraReferences->Pitch()};
 }
 
 // A thumb that nears the edge of the screen is lifted and put down again in the middle.
