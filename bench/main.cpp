@@ -4,6 +4,7 @@
 #include "accounts.h"
 #include "frame.h"
 #include "relay.h"
+#include "start.h"
 #include "traffic.h"
 
 // Each benchmark has a header and a source file of its own, with a struct of options and a function that runs it
@@ -38,6 +39,7 @@ void Describe(CLI::App& program) {
         command.add_option("--seats", options.playersPerRoom, "Players in each")->check(CLI::Range(2, 10));
         command.add_option("--seconds", options.seconds, "How long they play")->check(CLI::PositiveNumber);
     });
+    Add(program, "start", "Starts the game and loads each map", RunStart, [](CLI::App&, auto&) {});
     Add(program, "traffic", "What a player of a 4v4 sends and receives", RunTraffic,
         [](CLI::App& command, auto& options) {
             command.add_option("--seed", options.seed, "Decides the teams and how they play");
