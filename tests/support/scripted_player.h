@@ -16,6 +16,8 @@ namespace Quorvane::Testing {
 class ScriptedPlayer final : public Tracked {
 public:
     ScriptedPlayer(Harness& harness, Device& device, std::uint64_t seed);
+    // A turn belongs to its character, which may outlive the script of a player who quits.
+    ~ScriptedPlayer() override { std::ranges::for_each(routines, &RoutineHandle::Stop); }
 
     // Puts every weapon into a device's profile.
     static void UnlockAllWeapons(Device& device);
