@@ -51,11 +51,11 @@ public:
         std::filesystem::create_directories(options.pictures);
         for (int view = 0; view < MatchTour::kStops; ++view) {
             tour.RunFrom(view);
-            SavePicture(fmt::format("follow_{}", view));
+            SavePicture(fmt::format("follow_{}", view), CaptureFrame);
         }
         for (const std::string& mark : tour.CameraMarks()) {
             tour.LookFrom(mark);
-            SavePicture(mark);
+            SavePicture(mark, [] { return CaptureWorld(kSize); });
         }
     }
 
@@ -91,10 +91,11 @@ private:
             .get();
     }
 
-    void SavePicture(const std::string& name) {
+    // The views from the map's camera marks are of the world alone, as the menu shows them.
+    void SavePicture(const std::string& name, Bitmap (*capture)()) {
         for (int frame = 0; frame < 20; ++frame) tour.Step();
         const std::string path = fmt::format("{}/{}_{}.png", options.pictures, options.map, name);
-        if (!CaptureFrame().SavePng(path)) throw std::runtime_error("could not write " + path);
+        if (!capture().SavePng(path)) throw std::runtime_error("could not write " + path);
     }
 
     const FrameOptions& options;

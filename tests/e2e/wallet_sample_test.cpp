@@ -1,8 +1,7 @@
 #include "base/files.h"
 #include "engine/platform/screen.h"
-#include "engine/ui/layout/box.h"
-#include "support/desktop.h"
 #include "support/server_process.h"
+#include "support/twinned_window.h"
 #include "support/wallet_sample_fixture.h"
 
 namespace Quorvane::Testing {
@@ -13,20 +12,6 @@ using Player = WalletPage::Player;
 constexpr Int2 kSize{1280, 720};
 constexpr Bitmap::Pixel kApproveColour{0x80, 0x5A, 0xFF, 255}, kRejectColour{0x3A, 0x3A, 0x58, 255};
 
-bool Differs(Bitmap::Pixel a, Bitmap::Pixel b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 16;
-}
-
-// Allows for a blinking caret. `area` counts from the bottom left.
-bool LookAlike(const Bitmap& a, const Bitmap& b, Rect area) {
-    int differing = 0;
-    for (int y = kSize.y - static_cast<int>(area.max.y); y < kSize.y - area.min.y - 1; ++y) {
-        for (int x = static_cast<int>(area.min.x); x < area.max.x - 1; ++x)
-            differing += Differs(a.At(x, y), b.At(x, y));
-    }
-    return differing < 110;
-}
-
 // The page's buttons are the only wide patches of their colours in the lower half.
 std::optional<Int2> FindPageButton(const Bitmap& picture, Bitmap::Pixel colour) {
     const auto lowerHalf = picture.pixels.begin() + std::ssize(picture.pixels) / 2;
@@ -36,8 +21,7 @@ std::optional<Int2> FindPageButton(const Bitmap& picture, Bitmap::Pixel colour) 
     return Int2(index % kSize.x + 60, index / kSize.x + 20);
 }
 
-// Plays the real sample app, with the real web view and server, in step with a headless twin. The twin knows where each
-// widget lies and what it should look like, so nothing here waits for a fixed time or knows a position.
+// Plays the real sample app, with the real web view and server, in step with a headless twin.
 class RealWalletSample : public WalletSampleTest {
 protected:
     RealWalletSample() {
@@ -45,36 +29,10 @@ protected:
         page.player = Player::Waits;
     }
 
-    void Require(bool held, std::string_view what) {
-        if (held) return;
-        desktop.SavePicture("wallet_real_failure");
-        device.SavePicture("wallet_real_expected");
-        throw std::runtime_error(fmt::format("Waited in vain for {}. The app said:\n{}", what, sample.Output()));
-    }
-
-    // Until the real one shows `target` as the twin does.
-    void See(std::string_view target) {
-        Run(3);
-        Require(hands.Sees(target), fmt::format("the twin's {}", target));
-        const Bitmap expected = device.TakePicture();
-        const Rect area = BoxOf(*hands.Find(target)).ScreenRect().Intersected({{0, 0}, kSize});
-        Require(desktop.WaitForPicture([&](const Bitmap& shown) { return LookAlike(shown, expected, area); }), target);
-    }
-
-    void Tap(std::string_view target) {
-        See(target);
-        const Vec2 spot = hands.Reach(target).value();
-        desktop.Click({spot.x, kSize.y - spot.y});
-        desktop.Xdotool({"mousemove", "0", "0"});  // a finger does not hover
-        hands.Tap(target);
-    }
-
-    void Fill(std::string_view field, const std::string& text) {
-        Tap(field);
-        See(field);
-        desktop.Type(text);
-        hands.Send(TextInput{text});
-    }
+    void Require(bool held, std::string_view what) { window.Require(held, what); }
+    void See(std::string_view target) { window.See(target); }
+    void Tap(std::string_view target) { window.Tap(target); }
+    void Fill(std::string_view field, const std::string& text) { window.Fill(field, text); }
 
     Int2 AwaitPage(Bitmap::Pixel button = kApproveColour) {
         See("Toolbar");
@@ -123,6 +81,7 @@ protected:
     Process sample{{"vantrel-wallet-sample", "--verbose", "--sandbox-url=" + server.Url(), "--wallet-port=0",
                     desktop.SizeOption()},
                    desktop.Environment()};
+    TwinnedWindow window{*this, device, desktop, [this] { return sample.Output(); }, "wallet_real"};
 };
 
 TEST_F(RealWalletSample, LogsInListsRefreshesAndTransfers) {

@@ -18,6 +18,7 @@ public:
     // For `Process`: this display, a fresh home, and no session bus, keyring or sound card.
     std::vector<std::string> Environment() const;
     std::string SizeOption() const;
+    Int2 Size() const { return size; }
 
     // Each returns once the display has taken the input; the program may not have seen it yet.
     void Click(Int2 position) const;

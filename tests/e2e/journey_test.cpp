@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/platform/screen.h"
+#include "profile/account/playfab_manager.h"
+#include "support/menu_server.h"
+#include "support/server_process.h"
+#include "support/twinned_window.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+constexpr Int2 kSize{1280, 720};
+constexpr const char* kPassword = "Secret123!";
+constexpr std::array kTeam{"Oneros", "Lopati", "Khaured", "Altans"};
+
+// One player: the real game on a desktop of its own, and its twin in memory.
+struct Seat {
+    Seat(Harness& harness, MenuServer& twins, const ServerProcess& server, std::string nickname)
+        : nickname(std::move(nickname)), twin(harness.AddDevice()), harness(harness), server(server) {
+        Launch(twins);
+    }
+
+    // The game starts on its login screen, as does a fresh twin.
+    void Launch(MenuServer& twins) {
+        game.emplace(
+            std::vector<std::string>{"vantrel", "--verbose", "--profile=" + profile.path.string(),
+                                     "--backend-url=" + server.Url(),
+                                     fmt::format("--relay=127.0.0.1:{}", server.relayPort), desktop.SizeOption()},
+            desktop.Environment());
+        Device& model = twin.get();
+        model.With([] { Service<Screen>().size = kSize; });
+        twins.Launch(model);
+        window.emplace(
+            harness, model, desktop, [this] { return game->Output(); }, "journey_" + nickname);
+    }
+
+    std::string Email() const { return nickname + "@example.com"; }
+
+    const std::string nickname;
+    std::reference_wrapper<Device> twin;
+    Desktop desktop{kSize};
+    TempFolder profile;
+    std::optional<Process> game;
+    std::optional<TwinnedWindow> window;
+
+private:
+    Harness& harness;
+    const ServerProcess& server;
+};
+
+// Two real games meet through the real server, as players would: every step is a click or a key on a real window.
+class Journey : public testing::Test, public Harness {
+protected:
+    void Register(Seat& seat) {
+        const TwinnedWindow& window = *seat.window;
+        window.Tap("NewAccount");
+        window.Fill("RegisterForm/Email", seat.Email());
+        window.Fill("RegisterForm/Password", kPassword);
+        window.Tap("Register");
+        window.Tap("Continue");
+        window.Fill("NamePrompt/Nickname", seat.nickname);
+        window.Tap("NamePrompt/Confirm");
+    }
+
+    void BuildTeam(Seat& seat) {
+        for (int slot = 0; const char* race : kTeam) {
+            seat.window->Tap(fmt::format("Slot{}", slot++), "Play");
+            seat.window->Tap(fmt::format("Races/{}", race));
+            seat.window->Tap("Races/Confirm");
+        }
+    }
+
+    // The seat whose real window shows the turn's controls as the twin that has the turn does.
+    Seat& AwaitTurn(const Seat* after = nullptr) {
+        Device* turn = nullptr;
+        const auto twinTurn = [&] {
+            for (Seat* seat : {&host, &guest}) {
+                if (Hands(*this, seat->twin).Sees("Shoot")) turn = &seat->twin.get();
+            }
+            return turn != nullptr && (!after || turn != &after->twin.get());
+        };
+        host.window->Require(RunUntil(twinTurn, 90), "a twin's turn");
+        Harness::Run(3);  // for the controls to come in
+        Seat* shown = nullptr;
+        const auto realTurn = [&] {
+            for (Seat* seat : {&host, &guest}) {
+                if (seat != after && seat->window->ShowsAs("Shoot", *turn)) shown = seat;
+            }
+            return shown != nullptr;
+        };
+        host.window->Require(PollUntil(realTurn, Desktop::kPatienceSeconds), "a real turn");
+        return *shown;
+    }
+
+    MenuServer twins{*this};
+    ServerProcess server;
+    Seat host{*this, twins, server, "ada"};
+    Seat guest{*this, twins, server, "bob"};
+};
+
+TEST_F(Journey, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
+    for (Seat* seat : {&host, &guest}) {
+        Register(*seat);
+        BuildTeam(*seat);
+    }
+    host.window->Tap("Play");
+    host.window->Tap("Create");
+    guest.window->Tap("Play");
+    guest.window->Tap("Join");
+    for (Seat* seat : {&host, &guest}) seat->window->Tap("Ready");
+
+    Seat& first = AwaitTurn();
+    first.desktop.SavePicture("journey_first_turn");
+    Device& twinWithTurn =
+        *std::ranges::find_if(devices, [&](Device& twin) { return Hands(*this, twin).Sees("Shoot"); });
+    first.window->Click("Shoot", twinWithTurn);
+    Hands(*this, twinWithTurn).Tap("Shoot");
+    Seat& second = AwaitTurn(&first);
+    second.desktop.SavePicture("journey_second_turn");
+
+    guest.window->Tap("Room/Leave");
+    guest.window->Tap("QuitConfirm/Confirm");
+    host.window->See("RewardPopup");
+    host.desktop.SavePicture("journey_reward");
+    host.window->Tap("CloseRewards");
+    host.window->Tap("BackToMenu");
+    host.window->See("Counters");
+    const std::string earned = host.window->hands.Read("Counters");
+    EXPECT_THAT(earned, testing::HasSubstr("Lvl. 2"));
+
+    host.game->Signal(SIGTERM);
+    ASSERT_EQ(host.game->Wait(Desktop::kPatienceSeconds), 0) << host.game->Output();
+    RemoveDevice(host.twin);
+    host.twin = AddDevice();
+    host.Launch(twins);
+    // Until then the account's last heartbeat keeps it taken, on either server.
+    const auto guard = std::chrono::duration<double>(Vantrel::PlayfabManager::kLoginGuardSeconds + 1);
+    std::this_thread::sleep_for(guard);
+    Harness::Run(static_cast<float>(guard.count()));
+    host.window->Fill("LoginForm/Email", host.Email());
+    host.window->Fill("LoginForm/Password", kPassword);
+    host.window->Tap("LogIn");
+    host.window->See("Counters");
+    EXPECT_EQ(host.window->hands.Read("Counters"), earned);
+    host.desktop.SavePicture("journey_after_restart");
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
