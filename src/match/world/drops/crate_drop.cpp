@@ -1,0 +1,94 @@
+#include "match/world/drops/crate_drop.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/model_instance.h"
+#include "engine/render/particle_system.h"
+#include "match/combat/health/health_module.h"
+#include "match/world/debris_handler.h"
+#include "match/world/drops/collectable.h"
+#include "match/world/layers.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+constexpr Vec3 kCrateSize{1, 1, 1};
+constexpr float kSwayDegrees = 7;
+constexpr float kDebrisShare = 0.9f;
+constexpr float kDespawnDelay = 1;  // seconds, for the last echoes of the hit that broke it
+
+void BuildCrate(Object& root) {
+    root.layer = Layers::kProp;
+    root.Add<BoxCollider>(kCrateSize, kUp * kCrateSize.y / 2.f);
+    auto& crate = root.Add<CrateDrop>();
+    crate.healthModule = &root.Add<HealthModule>();
+    crate.healthModule->MaxHealth = DropTable::Get().crateHealth;
+    crate.healthModule->destructOnDeath = false;
+    crate.model = &AddModel(root, "models/items/supply_crate.glb");
+    crate.parachute = crate.model->Find("Parachute");
+}
+
+}  // namespace
+
+Template CrateDrop::Recipe() {
+    return {kTemplate, BuildCrate};
+}
+
+// The owner's `OnSpawned` has run before this, the others' run after it.
+void CrateDrop::Drop(int drop) {
+    dropIndex = drop;
+    fall = TickTimer::FromSeconds(kFallSeconds);
+    TakeDrop();
+}
+
+void CrateDrop::OnSpawned() {
+    ground = GetObject().Position();
+    TakeDrop();
+}
+
+void CrateDrop::TakeDrop() {
+    crateData = DropTable::Get().At(dropIndex);
+    if (fall->IsRunning() && !fall->Expired()) PlaySoundAt("world/crate_drop", ground + kUp * kFallHeight);
+}
+
+void CrateDrop::OnStart() {
+    healthModule->OnDeath.Connect(this, &CrateDrop::SpawnCollectable);
+}
+
+// Every peer works out the height from the shared timer.
+void CrateDrop::OnFrame() {
+    if (landed || broken) return;
+    if (!fall->IsRunning() || fall->Expired()) return Land();
+    const float left = fall->RemainingTime() / kFallSeconds;
+    GetObject().SetPosition(ground + kUp * kFallHeight * left);
+    const auto swing = static_cast<float>(Time().time * 2.3);
+    model->SetLocalRotation(Euler(std::sin(swing) * kSwayDegrees * left, 0, std::cos(swing) * kSwayDegrees * left));
+}
+
+void CrateDrop::Land() {
+    if (std::exchange(landed, true)) return;
+    GetObject().SetPosition(ground);
+    model->SetLocalRotation(kNoRotation);
+    if (parachute) parachute->SetActive(false);
+    if (!IsSpawned() || !fall->IsRunning()) return;
+    PlaySoundAt("world/crate_land", ground);
+    PlayEffect("effects/dust.json", ground);
+}
+
+void CrateDrop::SpawnCollectable() {
+    if (!broken) RPCBreak();
+}
+
+void CrateDrop::Break() {
+    if (std::exchange(broken, true)) return;
+    const Vec3 centre = GetObject().Position() + kUp * kCrateSize.y / 2.f;
+    PlayEffect("effects/smash_wood.json", GetObject().Position());
+    PlaySoundAt("world/crate_break", centre);
+    if (Object* heap = DebrisHandler::Replace(*model, kDebrisShare)) heap->SetPosition(centre);
+    GetObject().Get<BoxCollider>()->SetEnabled(false);
+    if (!HasStateAuthority()) return;
+    if (crateData) Collectable::SpawnFor(*crateData, centre, crateData->pickup.empty() ? fallbackPickup : crateData->pickup);
+    After(kDespawnDelay, [this] { GetObject().Get<NetworkObject>()->Despawn(); });
+}
+
+}  // namespace Quorvane::Vantrel
