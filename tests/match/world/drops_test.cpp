@@ -212,5 +212,45 @@ TEST_F(Crates, TwoWhoTouchAtOnceCannotBothHaveIt) {
     EXPECT_TRUE(match.Agrees());
 }
 
+// Keeps a crate's fall, its landing, its pickup and a buff's icon from both screens, for people to look at.
+TEST(DropPictures, FromBothScreens) {
+    MatchHarness match(GameName::Test_Jungle);
+    Device& red = match.AddPlayer();
+    Device& blue = match.AddPlayer();
+    match.FillRoom();
+    Schedule(red, {});
+    match.Begin();
+    for (Device* player : match.players) player->With([] { Service<Screen>().size = {960, 540}; });
+    Device& owner = *match.ActivePlayer();
+    PlayableCharacter& hero = MatchHarness::CharacterOf(owner);
+    const auto keep = [&](std::string_view moment) {
+        red.SavePicture(fmt::format("drops_{}_{}", moment, &red == &owner ? "owner" : "opponent"));
+        blue.SavePicture(fmt::format("drops_{}_{}", moment, &blue == &owner ? "owner" : "opponent"));
+    };
+    red.With([&] {
+        const Vec3 place = hero.GetObject().Position() + hero.GetObject().Forward() * 4.f + hero.GetObject().Right() * 1.2f;
+        Spawn(CrateDrop::kTemplate, place).Get<CrateDrop>()->Drop(1);
+    });
+    match.Run(CrateDrop::kFallSeconds * 0.88f);
+    keep("0_fall");
+    match.Run(CrateDrop::kFallSeconds * 0.12f + 0.5f);
+    keep("1_landed");
+    red.With([&] { CratesOn(red).front()->healthModule->DamageBy(1000, RaceState::none); });
+    match.Run(0.15f);
+    keep("2_break");
+    match.Run(1.5f);
+    keep("3_pickup");
+    owner.With([&] {
+        auto& buffs = *hero.GetObject().Get<BuffDebuffManager>();
+        for (const auto type : {BuffDebuffEffectType::Hardened, BuffDebuffEffectType::Poisoned})
+            buffs.ApplyBuffDebuffByType(type);
+    });
+    match.Run(0.6f);
+    keep("4_buffs");
+    owner.With([&] { hero.RPCSetPosition(PickupsOn(owner).front()->GetObject().Position(), {}); });
+    match.Run(0.5f);
+    keep("5_collected");
+}
+
 }  // namespace
 }  // namespace Quorvane::Testing

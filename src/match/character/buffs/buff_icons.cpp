@@ -10,23 +10,18 @@ namespace {
 
 using namespace Utilities::UI;
 
-constexpr float kIconSize = 52;
-
-Color BackingOf(BuffDebuffType type) {
-    return (type == BuffDebuffType::Buff ? Palette::kGood : Palette::kAlert).WithAlpha(0.85f);
-}
+constexpr float kIconSize = 64;  // each icon is a badge of its own
 
 }  // namespace
 
 BuffIcons& BuffIcons::Build(PlayerWorldCanvas& canvas, BuffDebuffManager& manager) {
     Object& plate = *canvas.GetObject().Find("Plate");
-    Object& row = AddRow(plate, "Buffs", Sized(kFit, kIconSize + 8), Space::kS);
+    Object& row = AddRow(plate, "Buffs", Sized(kFit, kIconSize), Space::kXS);
     auto& icons = row.Add<BuffIcons>();
     icons.manager = &manager;
     for (const BuffDebuff& buff : BuffCatalog::Get().buffs) {
-        Object& slot = AddBox(row, std::string(EnumName(buff.effectType)), Sized(kIconSize + 8, kIconSize + 8));
-        DressAsPanel(slot, (kIconSize + 8) / 2).color = BackingOf(buff.type);
-        AddPicture(slot, "Icon", buff.icon, At(Anchor::kCenter, {0, 0}, {kIconSize, kIconSize}), Palette::kInk);
+        Object& slot =
+            AddPicture(row, std::string(EnumName(buff.effectType)), buff.icon, Sized(kIconSize, kIconSize)).GetObject();
         slot.SetActive(false);
         icons.slots.emplace_back(&slot, static_cast<int>(buff.effectType));
     }

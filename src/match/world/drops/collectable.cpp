@@ -13,10 +13,12 @@
 namespace Quorvane::Vantrel {
 namespace {
 
-constexpr float kReach = 0.75f;       // metres
+constexpr float kReach = 0.8f;  // metres
+constexpr float kHover = 1;      // metres above the ground
+constexpr float kBob = 0.12f;    // metres
 constexpr float kTurnsPerSecond = 0.5f;
-constexpr float kBob = 0.12f;         // metres
-constexpr float kPercent = 0.01f;     // a critical-hit point
+constexpr float kLookScale = 1.5f;
+constexpr float kPercent = 0.01f;  // a critical-hit point
 
 std::string_view ShortNameOf(PickUpItemType type) {
     using enum PickUpItemType;
@@ -31,9 +33,10 @@ std::string_view ShortNameOf(PickUpItemType type) {
 }
 
 void BuildPickup(Object& root, const std::string& model) {
-    root.Add<SphereCollider>(kReach).SetTrigger(true);
+    root.Add<SphereCollider>(kReach, kUp * kHover).SetTrigger(true);
     auto& pickup = root.Add<Collectable>();
     pickup.look = &root.AddChild("Look");
+    pickup.look->SetLocalScale(Vec3(kLookScale));
     AddModel(*pickup.look, model);
     root.Add<ParticleSystem>("effects/aura.json");
 }
@@ -54,13 +57,13 @@ NetworkObject& Collectable::SpawnFor(const DataCoreMaterial_SO& drop, Vec3 posit
 
 void Collectable::OnSpawned() {
     crateData = DropTable::Get().At(dropIndex);
-    PlayEffect("effects/sparkle.json", GetObject().Position());
+    PlayEffect("effects/sparkle.json", GetObject().Position() + kUp * kHover);
 }
 
 void Collectable::OnFrame() {
     const auto seconds = static_cast<float>(Time().time);
     look->SetLocalRotation(Euler(0, seconds * kTurnsPerSecond * 360, 0));
-    look->SetLocalPosition(kUp * kBob * std::sin(seconds * 2.4f));
+    look->SetLocalPosition(kUp * (kHover + kBob * std::sin(seconds * 2.4f)));
 }
 
 // Every peer sees the touch, but only the character's own peer acts on it.
@@ -83,8 +86,8 @@ void Collectable::Grant(PlayableCharacterData& character) {
 void Collectable::Collected(PlayableCharacterData& character) {
     if (std::exchange(collected, true) || !crateData) return;
     GetObject().SetActive(false);
-    PlayEffect("effects/sparkle.json", GetObject().Position());
-    PlaySoundAt("world/pickup", GetObject().Position());
+    PlayEffect("effects/sparkle.json", look->Position());
+    PlaySoundAt("world/pickup", look->Position());
     PlayerWorldCanvas& canvas = *character.playableCharacter.overheadCanvas;
     canvas.ShowDamagePopup(crateData->itemValue, false);
     const std::string_view stat = ShortNameOf(crateData->itemType);

@@ -14,7 +14,7 @@ class Collectable final : public NetworkBehaviour, public ContactListener {
 public:
     // A pickup that looks like `model`, registered under that name.
     static Template Recipe(std::string model);
-    // For the state authority of what breaks: a pickup of `drop`, from the template `pickup`.
+    // For the state authority of what breaks: a pickup of `drop`, from the template `pickup`, standing at `position`.
     static NetworkObject& SpawnFor(const DataCoreMaterial_SO& drop, Vec3 position, const std::string& pickup);
     // On the collector's owner: adds the material, or raises the stat.
     static void Apply(const DataCoreMaterial_SO& drop, PlayableCharacterData& character);

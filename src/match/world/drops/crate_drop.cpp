@@ -5,7 +5,6 @@
 #include "engine/render/model_instance.h"
 #include "engine/render/particle_system.h"
 #include "match/combat/health/health_module.h"
-#include "match/world/debris_handler.h"
 #include "match/world/drops/collectable.h"
 #include "match/world/layers.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 constexpr Vec3 kCrateSize{1, 1, 1};
 constexpr float kSwayDegrees = 7;
-constexpr float kDebrisShare = 0.9f;
+constexpr float kSmashScale = 1.3f;
 constexpr float kDespawnDelay = 1;  // seconds, for the last echoes of the hit that broke it
 
 void BuildCrate(Object& root) {
@@ -81,13 +80,13 @@ void CrateDrop::SpawnCollectable() {
 
 void CrateDrop::Break() {
     if (std::exchange(broken, true)) return;
-    const Vec3 centre = GetObject().Position() + kUp * kCrateSize.y / 2.f;
-    PlayEffect("effects/smash_wood.json", GetObject().Position());
-    PlaySoundAt("world/crate_break", centre);
-    if (Object* heap = DebrisHandler::Replace(*model, kDebrisShare)) heap->SetPosition(centre);
+    const Vec3 foot = GetObject().Position();
+    PlayEffect("effects/smash_wood.json", foot, kNoRotation, kSmashScale);
+    PlaySoundAt("world/crate_break", foot + kUp * kCrateSize.y / 2.f);
+    model->SetActive(false);
     GetObject().Get<BoxCollider>()->SetEnabled(false);
     if (!HasStateAuthority()) return;
-    if (crateData) Collectable::SpawnFor(*crateData, centre, crateData->pickup.empty() ? fallbackPickup : crateData->pickup);
+    if (crateData) Collectable::SpawnFor(*crateData, foot, crateData->pickup.empty() ? fallbackPickup : crateData->pickup);
     After(kDespawnDelay, [this] { GetObject().Get<NetworkObject>()->Despawn(); });
 }
 
