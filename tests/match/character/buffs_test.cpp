@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(Buffs, HardenedRaisesTheShieldForCeilingOfDurationOverIntervalSteps) {
-    const BuffDebuff hardened{.type = BuffDebuffType::Buff, .effectType = Hardened, .amount = 5.9f, .duration = 5,
-                              .interval = 2};
+    const BuffDebuff hardened{
+        .type = BuffDebuffType::Buff, .effectType = Hardened, .amount = 5.9f, .duration = 5, .interval = 2};
     Apply(hardened);
     match.Run(0.3f);
     EXPECT_EQ(StatsOn(bruno).CurrentShield, 5);
@@ -59,8 +59,8 @@ TEST_F(Buffs, HardenedRaisesTheShieldForCeilingOfDurationOverIntervalSteps) {
 }
 
 TEST_F(Buffs, DamageOverTimeIsDealtOncePerStepAndNotAtItsEnd) {
-    const BuffDebuff poison{.type = BuffDebuffType::Debuff, .effectType = Poisoned, .amount = 4.7f, .duration = 5,
-                            .interval = 2};
+    const BuffDebuff poison{
+        .type = BuffDebuffType::Debuff, .effectType = Poisoned, .amount = 4.7f, .duration = 5, .interval = 2};
     Apply(poison);
     match.Run(0.3f);
     EXPECT_EQ(StatsOn(bruno).CurrentHealth, 96);
@@ -99,8 +99,8 @@ TEST_F(Buffs, OneOfEachTypeRunsAndClearingEndsEachOnce) {
 }
 
 TEST_F(Buffs, ABodyStopsBleedingAndLosesItsIcons) {
-    const BuffDebuff bleeding{.type = BuffDebuffType::Debuff, .effectType = Bleeding, .amount = 10, .duration = 20,
-                              .interval = 1};
+    const BuffDebuff bleeding{
+        .type = BuffDebuffType::Debuff, .effectType = Bleeding, .amount = 10, .duration = 20, .interval = 1};
     ada.With([&] { StatsOn(ada).Damage(85, RaceState::none); });
     match.Run(0.3f);
     Apply(bleeding);
@@ -112,8 +112,8 @@ TEST_F(Buffs, ABodyStopsBleedingAndLosesItsIcons) {
 }
 
 TEST_F(Buffs, AStepThatNeverEndsIsRefusedOnArrival) {
-    const BuffDebuff endless{.type = BuffDebuffType::Debuff, .effectType = Burnt, .amount = 1, .duration = 5,
-                             .interval = 0};
+    const BuffDebuff endless{
+        .type = BuffDebuffType::Debuff, .effectType = Burnt, .amount = 1, .duration = 5, .interval = 0};
     Apply(endless);
     match.Run(0.5f);
     EXPECT_FALSE(ada.With([&] { return BuffsOn(ada).IsBuffDebuffActive(Burnt); }));

@@ -167,9 +167,12 @@ struct Gain {
 TEST_F(Crates, APickupRaisesItsStatOnceForWhoeverTouchesIt) {
     const std::vector<Gain> gains{
         {PickUpItemType::HealthBoost, [](auto& data, auto&) { return data.MaxHealth.Get(); }, [](int v) { return v; }},
-        {PickUpItemType::HealthBoost, [](auto& data, auto&) { return data.CurrentHealth.Get(); }, [](int) { return 0; }},
-        {PickUpItemType::ShieldBoost, [](auto& data, auto&) { return data.CurrentShield.Get(); }, [](int v) { return v; }},
-        {PickUpItemType::RangedATKBoost, [](auto& data, auto&) { return data.RangedATK.Get(); }, [](int v) { return v; }},
+        {PickUpItemType::HealthBoost, [](auto& data, auto&) { return data.CurrentHealth.Get(); },
+         [](int) { return 0; }},
+        {PickUpItemType::ShieldBoost, [](auto& data, auto&) { return data.CurrentShield.Get(); },
+         [](int v) { return v; }},
+        {PickUpItemType::RangedATKBoost, [](auto& data, auto&) { return data.RangedATK.Get(); },
+         [](int v) { return v; }},
         {PickUpItemType::CritChanceBoost, [](auto& data, auto&) { return data.CriticalHitChance.Get(); },
          [](int v) { return v / 100.f; }},
         {PickUpItemType::AgilityBoost, [](auto& data, auto&) { return data.Agility.Get(); }, [](int v) { return v; }},
@@ -197,13 +200,12 @@ TEST_F(Crates, APickupRaisesItsStatOnceForWhoeverTouchesIt) {
 
 TEST_F(Crates, TwoWhoTouchAtOnceCannotBothHaveIt) {
     const DataCoreMaterial_SO& drop = DropOf(ada, PickUpItemType::HealthBoost);
-    NetworkObject& pickup = ada.With(
-        [&]() -> NetworkObject& { return Collectable::SpawnFor(drop, {0, 50, 0}, CrateDrop::kFallbackPickup); });
+    NetworkObject& pickup = ada.With([&]() -> NetworkObject& {
+        return Collectable::SpawnFor(drop, {0, 50, 0}, CrateDrop::kFallbackPickup);
+    });
     match.Run(0.5f);
     ada.With([&] { pickup.Get<Collectable>()->CollectItem(*MatchHarness::CharacterOf(ada).playableCharacterData); });
-    bruno.With([&] {
-        PickupsOn(bruno).front()->CollectItem(*MatchHarness::CharacterOf(bruno).playableCharacterData);
-    });
+    bruno.With([&] { PickupsOn(bruno).front()->CollectItem(*MatchHarness::CharacterOf(bruno).playableCharacterData); });
     match.Run(1);
     const int raised = MatchHarness::CharacterOf(ada).playableCharacterData->MaxHealth +
                        MatchHarness::CharacterOf(bruno).playableCharacterData->MaxHealth - 200;
@@ -228,7 +230,8 @@ TEST(DropPictures, FromBothScreens) {
         blue.SavePicture(fmt::format("drops_{}_{}", moment, &blue == &owner ? "owner" : "opponent"));
     };
     red.With([&] {
-        const Vec3 place = hero.GetObject().Position() + hero.GetObject().Forward() * 4.f + hero.GetObject().Right() * 1.2f;
+        const Vec3 place =
+            hero.GetObject().Position() + hero.GetObject().Forward() * 4.f + hero.GetObject().Right() * 1.2f;
         Spawn(CrateDrop::kTemplate, place).Get<CrateDrop>()->Drop(1);
     });
     match.Run(CrateDrop::kFallSeconds * 0.88f);

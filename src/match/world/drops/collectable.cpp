@@ -14,8 +14,8 @@ namespace Quorvane::Vantrel {
 namespace {
 
 constexpr float kReach = 0.8f;  // metres
-constexpr float kHover = 1;      // metres above the ground
-constexpr float kBob = 0.12f;    // metres
+constexpr float kHover = 1;     // metres above the ground
+constexpr float kBob = 0.12f;   // metres
 constexpr float kTurnsPerSecond = 0.5f;
 constexpr float kLookScale = 1.5f;
 constexpr float kPercent = 0.01f;  // a critical-hit point

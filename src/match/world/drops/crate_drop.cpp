@@ -86,7 +86,8 @@ void CrateDrop::Break() {
     model->SetActive(false);
     GetObject().Get<BoxCollider>()->SetEnabled(false);
     if (!HasStateAuthority()) return;
-    if (crateData) Collectable::SpawnFor(*crateData, foot, crateData->pickup.empty() ? fallbackPickup : crateData->pickup);
+    if (crateData)
+        Collectable::SpawnFor(*crateData, foot, crateData->pickup.empty() ? fallbackPickup : crateData->pickup);
     After(kDespawnDelay, [this] { GetObject().Get<NetworkObject>()->Despawn(); });
 }
 

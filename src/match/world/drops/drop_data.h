@@ -10,9 +10,9 @@ enum class PickUpItemType { Material, HealthBoost, ShieldBoost, RangedATKBoost, 
 struct DataCoreMaterial_SO {
     std::string name;
     PickUpItemType itemType{};
-    int itemValue = 5;    // for the critical-hit chance, in percentage points
-    std::string sprite;   // the icon
-    std::string pickup;   // the pickup's model; may be empty
+    int itemValue = 5;   // for the critical-hit chance, in percentage points
+    std::string sprite;  // the icon
+    std::string pickup;  // the pickup's model; may be empty
 };
 
 // When crates fall in a match, and what they may hold.
