@@ -45,14 +45,13 @@ protected:
         start = match->Elapsed();
     }
 
-    // Crates that a master spawned go with it, so each is counted when it first shows.
+    // A new master drops the old one's crates again, so a crate is known by its fall.
     void WatchFalls(Device& watcher, float seconds) {
         const double end = match->Elapsed() + seconds;
         while (match->Elapsed() < end) {
-            for (CrateDrop* crate : CratesOn(watcher)) {
-                if (std::ranges::any_of(seen, [&](const Handle<CrateDrop>& old) { return old.Get() == crate; }))
-                    continue;
-                seen.emplace_back(crate);
+            for (const CrateDrop* crate : CratesOn(watcher)) {
+                if (std::ranges::find(seen, crate->fall.Get()) != seen.end()) continue;
+                seen.push_back(crate->fall);
                 falls.push_back(match->Elapsed() - start);
             }
             match->Run(0.1f);
@@ -61,7 +60,7 @@ protected:
 
     std::optional<MatchHarness> match;
     double start = 0;
-    std::vector<Handle<CrateDrop>> seen;
+    std::vector<TickTimer> seen;
     std::vector<double> falls;
 };
 
@@ -80,11 +79,18 @@ TEST_P(CrateSchedule, GoesOnWhenTheMasterDrops) {
     if (GetParam().size() < 2) GTEST_SKIP() << "needs a second interval";
     Start(GameName::Jungle_4v4);
     Device& watcher = *match->players[3];
+    Device& master = *match->players[0];
     WatchFalls(watcher, GetParam()[0] + 0.5f);
-    match->Drop(*match->players[0]);
+    master.With([&] {
+        Collectable::SpawnFor(DropTable::Get().potentialDrops.front(), {0, 40, 0}, CrateDrop::kFallbackPickup);
+    });
+    match->Run(0.5f);
+    match->Drop(master);
     WatchFalls(watcher, GetParam()[1] + 10);
     ASSERT_EQ(falls.size(), 2);
     EXPECT_NEAR(falls[1], GetParam()[0] + GetParam()[1], 1.5);
+    EXPECT_EQ(CratesOn(watcher).size(), 2) << "the first crate stays where it fell";
+    EXPECT_EQ(PickupsOn(watcher).size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CrateSchedule, testing::Values(std::vector<float>{10, 20}, std::vector<float>{7}),

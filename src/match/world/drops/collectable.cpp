@@ -35,6 +35,7 @@ std::string_view ShortNameOf(PickUpItemType type) {
 void BuildPickup(Object& root, const std::string& model) {
     root.Add<SphereCollider>(kReach, kUp * kHover).SetTrigger(true);
     auto& pickup = root.Add<Collectable>();
+    pickup.templateName = model;
     pickup.look = &root.AddChild("Look");
     pickup.look->SetLocalScale(Vec3(kLookScale));
     AddModel(*pickup.look, model);
@@ -52,6 +53,13 @@ NetworkObject& Collectable::SpawnFor(const DataCoreMaterial_SO& drop, Vec3 posit
     auto& collectable = *spawned.Get<Collectable>();
     collectable.dropIndex = DropTable::Get().IndexOf(drop);
     collectable.crateData = &drop;
+    return spawned;
+}
+
+NetworkObject& Collectable::SpawnAgain(const Collectable& pickup) {
+    NetworkObject& spawned = Spawn(pickup.templateName, pickup.GetObject().Position());
+    spawned.Get<Collectable>()->dropIndex = pickup.dropIndex;
+    spawned.Get<Collectable>()->crateData = pickup.crateData;
     return spawned;
 }
 

@@ -16,6 +16,8 @@ public:
     static Template Recipe(std::string model);
     // For the state authority of what breaks: a pickup of `drop`, from the template `pickup`, standing at `position`.
     static NetworkObject& SpawnFor(const DataCoreMaterial_SO& drop, Vec3 position, const std::string& pickup);
+    // For a new master: a copy of `pickup`, owned here.
+    static NetworkObject& SpawnAgain(const Collectable& pickup);
     // On the collector's owner: adds the material, or raises the stat.
     static void Apply(const DataCoreMaterial_SO& drop, PlayableCharacterData& character);
 
@@ -26,6 +28,7 @@ public:
     Networked<int> dropIndex{this, -1};
     const DataCoreMaterial_SO* crateData = nullptr;
     Object* look = nullptr;
+    std::string templateName;
 
 private:
     void OnSpawned() override;

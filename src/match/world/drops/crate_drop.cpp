@@ -40,6 +40,14 @@ void CrateDrop::Drop(int drop) {
     TakeDrop();
 }
 
+CrateDrop& CrateDrop::DropAgain(const CrateDrop& crate) {
+    auto& copy = *Spawn(kTemplate, crate.ground, crate.GetObject().Rotation()).Get<CrateDrop>();
+    copy.dropIndex = crate.dropIndex;
+    copy.fall = crate.fall;
+    copy.TakeDrop();
+    return copy;
+}
+
 void CrateDrop::OnSpawned() {
     ground = GetObject().Position();
     TakeDrop();

@@ -22,6 +22,8 @@ public:
     void Drop(int drop);
     // For the death of its health: breaks it everywhere.
     void SpawnCollectable();
+    // For a new master: a copy of `crate`, owned here, where it will land and as far down as it has come.
+    static CrateDrop& DropAgain(const CrateDrop& crate);
     bool HasLanded() const { return landed; }
     bool IsBroken() const { return broken; }
 

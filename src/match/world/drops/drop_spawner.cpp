@@ -1,6 +1,8 @@
 #include "match/world/drops/drop_spawner.h"
 
+#include "engine/scene/app.h"
 #include "match/flow/game_controller.h"
+#include "match/world/drops/collectable.h"
 #include "match/world/drops/crate_drop.h"
 #include "match/world/map.h"
 
@@ -26,6 +28,17 @@ DropSpawner& DropSpawner::Build(Object& root, const Map& map) {
 
 void DropSpawner::OnSpawned() {
     if (SpawnAfterTheseIntervals.empty()) GetObject().SetActive(false);
+}
+
+// The old master's crates and pickups go with it, so this peer puts them back as they were.
+void DropSpawner::OnAuthorityGained() {
+    const Scenes& scenes = App::Current().scenes;
+    for (const CrateDrop* crate : scenes.FindComponents<CrateDrop>()) {
+        if (!crate->HasStateAuthority() && !crate->IsBroken()) CrateDrop::DropAgain(*crate);
+    }
+    for (const Collectable* pickup : scenes.FindComponents<Collectable>()) {
+        if (!pickup->HasStateAuthority() && !pickup->IsCollected()) Collectable::SpawnAgain(*pickup);
+    }
 }
 
 // The first interval starts with the match, and a crate falls as each one ends.

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnSpawned() override;
+    void OnAuthorityGained() override;
     void OnNetworkTick() override;
     void StartTimer();
 };
