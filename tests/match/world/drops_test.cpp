@@ -31,14 +31,16 @@ const DataCoreMaterial_SO& DropOf(Device& device, PickUpItemType type) {
     });
 }
 
-// The seconds from the start of play at which each crate falls, on a device that stays.
-class CrateSchedule : public testing::TestWithParam<std::vector<float>> {
+// Watches, on a device that stays, the seconds from the start of play at which each crate falls.
+class CrateFalls : public testing::Test {
 protected:
-    void Start(GameName mode) {
+    void Start(GameName mode, std::vector<float> intervals) {
         match.emplace(mode);
+        seen.clear();
+        falls.clear();
         for (int i = 0; i < (mode == GameName::Jungle_4v4 ? 8 : 2); ++i) match->AddPlayer();
         match->FillRoom();
-        for (Device* player : match->players) Schedule(*player, GetParam());
+        for (Device* player : match->players) Schedule(*player, intervals);
         match->ReadyUp();
         Device& master = *match->players[0];
         ASSERT_TRUE(match->RunUntil([&] { return match->Game(master).state == GameState::game; }, 20));
@@ -64,37 +66,35 @@ protected:
     std::vector<double> falls;
 };
 
-TEST_P(CrateSchedule, DropsOneCrateAtTheEndOfEachIntervalThenStops) {
-    Start(GameName::Jungle_1v1);
-    WatchFalls(*match->players[1], 60);
-    ASSERT_EQ(falls.size(), GetParam().size());
-    double due = 0;
-    for (std::size_t i = 0; i < falls.size(); ++i) {
-        due += GetParam()[i];
-        EXPECT_NEAR(falls[i], due, 0.5) << "crate " << i;
+TEST_F(CrateFalls, OneAtTheEndOfEachIntervalThenNoMore) {
+    for (const std::vector<float>& schedule : {std::vector<float>{10, 20}, std::vector<float>{7}}) {
+        Start(GameName::Jungle_1v1, schedule);
+        WatchFalls(*match->players[1], 60);
+        ASSERT_EQ(falls.size(), schedule.size());
+        double due = 0;
+        for (std::size_t i = 0; i < falls.size(); ++i) {
+            due += schedule[i];
+            EXPECT_NEAR(falls[i], due, 0.5) << "crate " << i << " of " << schedule.size();
+        }
     }
 }
 
-TEST_P(CrateSchedule, GoesOnWhenTheMasterDrops) {
-    if (GetParam().size() < 2) GTEST_SKIP() << "needs a second interval";
-    Start(GameName::Jungle_4v4);
+TEST_F(CrateFalls, GoOnWhenTheMasterDrops) {
+    Start(GameName::Jungle_4v4, {10, 20});
     Device& watcher = *match->players[3];
     Device& master = *match->players[0];
-    WatchFalls(watcher, GetParam()[0] + 0.5f);
+    WatchFalls(watcher, 10.5f);
     master.With([&] {
         Collectable::SpawnFor(DropTable::Get().potentialDrops.front(), {0, 40, 0}, CrateDrop::kFallbackPickup);
     });
     match->Run(0.5f);
     match->Drop(master);
-    WatchFalls(watcher, GetParam()[1] + 10);
+    WatchFalls(watcher, 30);
     ASSERT_EQ(falls.size(), 2);
-    EXPECT_NEAR(falls[1], GetParam()[0] + GetParam()[1], 1.5);
+    EXPECT_NEAR(falls[1], 30, 1.5);
     EXPECT_EQ(CratesOn(watcher).size(), 2) << "the first crate stays where it fell";
     EXPECT_EQ(PickupsOn(watcher).size(), 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(, CrateSchedule, testing::Values(std::vector<float>{10, 20}, std::vector<float>{7}),
-                         [](const auto& test) { return fmt::format("Of{}", test.param.size()); });
 
 // Crates fall and pickups come by Ada's first character.
 class Crates : public testing::Test {
