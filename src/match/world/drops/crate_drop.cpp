@@ -58,8 +58,12 @@ void CrateDrop::TakeDrop() {
     if (fall->IsRunning() && !fall->Expired()) PlaySoundAt("world/crate_drop", ground + kUp * kFallHeight);
 }
 
+// Only the hitter keeps the crate's health, so only the hitter hears it take a blow.
 void CrateDrop::OnStart() {
     healthModule->OnDeath.Connect(this, &CrateDrop::SpawnCollectable);
+    healthModule->OnDamage.Connect(this, [this](float) {
+        if (!broken) PlaySoundAt("world/prop_hit", GetObject().Position() + kUp * kCrateSize.y / 2.f);
+    });
 }
 
 // Every peer works out the height from the shared timer.
