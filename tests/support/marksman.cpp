@@ -22,12 +22,13 @@ Vec2 FacingFrom(Vec3 eye, Vec3 offset, Vec3 mark) {
 
 class Shot {
 public:
-    Shot(const PlayableCharacter& shooter, const Weapon& weapon, const PlayableCharacter& target)
+    // `chest` is the point on `target` to aim at.
+    Shot(const PlayableCharacter& shooter, const Weapon& weapon, const Object& target, Vec3 chest)
         : shooter(shooter.GetObject()),
-          target(target.GetObject()),
+          target(target),
           weapon(weapon),
           eye(shooter.thirdPersonController->cameraTarget->Position()),
-          chest(ChestOf(target)) {}
+          chest(chest) {}
 
     std::optional<Vec2> Strike() const {
         const Vec2 facing = FacingAlong(chest + kUp * 0.3f - eye);
@@ -108,8 +109,12 @@ Vec3 ChestOf(const PlayableCharacter& character) {
 }
 
 std::optional<Vec2> FindShot(const PlayableCharacter& shooter, WeaponName weapon, const PlayableCharacter& target) {
+    return FindShotAt(shooter, weapon, target.GetObject(), ChestOf(target));
+}
+
+std::optional<Vec2> FindShotAt(const PlayableCharacter& shooter, WeaponName weapon, const Object& target, Vec3 mark) {
     const Weapon& held = *shooter.playerWeaponManager->FindWeapon(weapon);
-    const Shot shot(shooter, held, target);
+    const Shot shot(shooter, held, target, mark);
     if (held.weaponData->IsLobbed()) return shot.Lob();
     return held.weaponData->weaponType == WeaponType::Melee ? shot.Strike() : shot.Shoot();
 }

@@ -8,6 +8,7 @@
 #include "match/flow/level_controller.h"
 #include "match/hud/turn/player_ui.h"
 #include "profile/save/save_manager.h"
+#include "support/drop_finder.h"
 #include "support/marksman.h"
 #include "support/route.h"
 
@@ -66,6 +67,12 @@ Routine ScriptedPlayer::Play() {
 Routine ScriptedPlayer::TakeTurn() {
     co_await Seconds(random.Range(1.4f, 2.f));
     co_await UseSupplies();
+    co_await Scavenge();
+    if (const auto crate = CrateToShoot()) {
+        co_await Equip(crate->weapon);
+        co_await Fire(*crate);
+        co_return;
+    }
     const std::vector<WeaponName> weapons = WeaponsByPreference();
     co_await Approach(weapons.front());
     const Attack attack = ChooseAttack(weapons);
@@ -80,6 +87,23 @@ Routine ScriptedPlayer::UseSupplies() {
     co_await thumbs.Tap("Backpack");
     co_await Seconds(0.4f);
     co_await thumbs.Tap(fmt::format("Consumables/{}", item));
+}
+
+// Now and then it walks over a pickup near by, when that leaves time to attack.
+Routine ScriptedPlayer::Scavenge() {
+    constexpr float kReach = 12, kSecondsToWalk = 8;
+    const auto pickup = FindPickup(*character, kReach);
+    if (!pickup || random.Value() < 0.3f) co_return;
+    if (LevelController::instance()->SecondsLeft() < kSecondsToAttack + kSecondsToWalk) co_return;
+    co_await Walk(FindRoute(character->GetObject(), *pickup));
+    thumbs.LiftAll();
+}
+
+// Now and then it spends its turn's shot on a crate in sight.
+std::optional<ScriptedPlayer::Attack> ScriptedPlayer::CrateToShoot() {
+    if (onlyWeapon || !MayUse(WeaponName::Rifle) || random.Value() < 0.6f) return std::nullopt;
+    const auto facing = FindShotAtCrate(*character, WeaponName::Rifle);
+    return facing ? std::optional(Attack{WeaponName::Rifle, nullptr, *facing}) : std::nullopt;
 }
 
 std::vector<WeaponName> ScriptedPlayer::WeaponsByPreference() {

@@ -38,6 +38,7 @@ private:
     Routine Play();
     Routine TakeTurn();
     Routine UseSupplies();
+    Routine Scavenge();
     Routine Approach(Vantrel::WeaponName weapon);
     Routine Walk(std::vector<Vec3> route);
     Routine Equip(Vantrel::WeaponName weapon);
@@ -48,6 +49,7 @@ private:
     std::vector<Vantrel::PlayableCharacter*> EnemiesByDistance() const;
     std::optional<Attack> FindAttack(Vantrel::WeaponName weapon) const;
     Attack ChooseAttack(const std::vector<Vantrel::WeaponName>& weapons) const;
+    std::optional<Attack> CrateToShoot();
 
     Thumbs thumbs;
     Random random;

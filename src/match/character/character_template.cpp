@@ -1,6 +1,8 @@
 #include "match/character/character_template.h"
 
 #include "avatar/character_model.h"
+#include "match/character/buffs/buff_debuff_manager.h"
+#include "match/character/buffs/buff_icons.h"
 #include "match/character/mover/third_person_controller.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
@@ -24,6 +26,7 @@ void BuildCharacter(Object& root) {
     character.thirdPersonController = root.GetInChildren<ThirdPersonController>();
     character.playerUI = character.thirdPersonController->playerUI;
     character.playerWeaponManager = character.thirdPersonController->weaponManager;
+    BuffIcons::Build(*character.overheadCanvas, root.Add<BuffDebuffManager>());
 }
 
 }  // namespace

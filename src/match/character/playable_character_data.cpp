@@ -1,6 +1,7 @@
 #include "match/character/playable_character_data.h"
 
 #include "kit/utility/skelvish_math.h"
+#include "match/character/buffs/buff_debuff_manager.h"
 #include "match/character/mover/third_person_controller.h"
 #include "match/character/player_world_canvas.h"
 #include "match/flow/game_controller.h"
@@ -16,6 +17,7 @@ constexpr Vec3 kEffectOffset{0, 1, 0};
 }  // namespace
 
 void PlayableCharacterData::OnSpawned() {
+    buffDebuffManager = GetObject().Get<BuffDebuffManager>();
     SetSolid(false);
     ShowBars();
 }
@@ -142,6 +144,10 @@ void PlayableCharacterData::SetMaxHealth(int health) {
     IsDead = false;
     MaxHealth = health;
     CurrentHealth = health;
+}
+
+void PlayableCharacterData::ApplyBuffDebuff(const BuffDebuff* buffDebuff) {
+    if (buffDebuffManager) buffDebuffManager->ApplyBuffDebuff(buffDebuff);
 }
 
 int PlayableCharacterData::GetMaterialQuantity(const std::string& materialName) const {

@@ -7,7 +7,9 @@
 
 namespace Quorvane::Vantrel {
 
+class BuffDebuffManager;
 class PlayableCharacter;
+struct BuffDebuff;
 
 enum class CharacterStats { Shield, RangedATK, CriticalHitChance, Agility, MaxHealth };
 
@@ -62,9 +64,11 @@ public:
     }
     void AddMaterial(const std::string& materialName, int itemValue) { materials[materialName] += itemValue; }
     int GetMaterialQuantity(const std::string& materialName) const;
+    void ApplyBuffDebuff(const BuffDebuff* buffDebuff);
 
     PlayableCharacter& playableCharacter;
     const RaceSCRO* raceSO = nullptr;
+    BuffDebuffManager* buffDebuffManager = nullptr;  // of the same object, once spawned
     std::map<CharacterStats, float> defaultStats;
     std::map<std::string, int> materials;
     Signal<> onHit;  // on every peer

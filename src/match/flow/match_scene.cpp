@@ -16,6 +16,8 @@
 #include "match/hud/panels/pregame_ui.h"
 #include "match/hud/panels/quitting_ui.h"
 #include "match/hud/panels/room_details_ui.h"
+#include "match/world/drops/drop_spawner.h"
+#include "match/world/drops/drop_templates.h"
 #include "session/session_objects.h"
 
 namespace Quorvane::Vantrel {
@@ -59,6 +61,7 @@ void RegisterMatchTemplates() {
     RegisterNetworkTemplate(PlayerSpawner::PlayerTemplate());
     RegisterCharacterTemplates();
     RegisterCombatTemplates();
+    RegisterDropTemplates();
 }
 
 void BuildMatchScene(Object& root, GameName mode) {
@@ -70,6 +73,7 @@ void BuildMatchScene(Object& root, GameName mode) {
     if (mode != GameName::Test_Whitebox) AddMusic(root.AddChild("Music"), "music/" + MapOf(mode));
 
     AddRules(root, map, mode);
+    DropSpawner::Build(root, map);
     MatchStage::Build(root, map);
     AddPanels(root);
 }
