@@ -22,12 +22,12 @@ Vec2 FacingFrom(Vec3 eye, Vec3 offset, Vec3 mark) {
 
 class Shot {
 public:
-    Shot(const PlayableCharacter& shooter, const Weapon& weapon, const PlayableCharacter& target)
+    Shot(const PlayableCharacter& shooter, const Weapon& weapon, const Object& target, Vec3 chest)
         : shooter(shooter.GetObject()),
-          target(target.GetObject()),
+          target(target),
           weapon(weapon),
           eye(shooter.thirdPersonController->cameraTarget->Position()),
-          chest(ChestOf(target)) {}
+          chest(chest) {}
 
     std::optional<Vec2> Strike() const {
         const Vec2 facing = FacingAlong(chest + kUp * 0.3f - eye);
@@ -60,7 +60,8 @@ public:
             if ((low < 0) == (high < 0)) continue;
             const Vec2 facing{yaw, pitch - low / (low - high)};
             const auto landing = Fly(facing);
-            if (IsOnTarget(landing) || (landing && (bounces || blasts) && Distance(landing->point, mark) < 1.8f))
+            const bool nearMark = landing && Distance(landing->point, mark) < 1.8f;
+            if (IsOnTarget(landing) || (nearMark && blasts) || (nearMark && bounces && RollsOn(*landing)))
                 return facing;
         }
         return std::nullopt;
@@ -86,6 +87,15 @@ private:
         return ranged.projection->Trace(*ranged.predictionObject, Start(facing), Velocity(facing), points);
     }
 
+    // It lands on the ground, and nothing that stands there, such as a prop, is in its way.
+    bool RollsOn(const Physics::Hit& landing) const {
+        constexpr Vec3 kRollHeight{0, 0.3f, 0};
+        if (landing.collider->GetObject().layer == Layers::kProp) return false;
+        const auto blocked = Physics::CastLine(landing.point + kRollHeight, target.Position() + kRollHeight,
+                                               {LayerMask::Of(Layers::kProp)});
+        return !blocked || blocked->collider->GetObject().IsWithin(target);
+    }
+
     bool IsOnTarget(const std::optional<Physics::Hit>& hit) const {
         return hit && hit->collider->GetObject().IsWithin(target);
     }
@@ -108,8 +118,12 @@ Vec3 ChestOf(const PlayableCharacter& character) {
 }
 
 std::optional<Vec2> FindShot(const PlayableCharacter& shooter, WeaponName weapon, const PlayableCharacter& target) {
+    return FindShotAt(shooter, weapon, target.GetObject(), ChestOf(target));
+}
+
+std::optional<Vec2> FindShotAt(const PlayableCharacter& shooter, WeaponName weapon, const Object& target, Vec3 mark) {
     const Weapon& held = *shooter.playerWeaponManager->FindWeapon(weapon);
-    const Shot shot(shooter, held, target);
+    const Shot shot(shooter, held, target, mark);
     if (held.weaponData->IsLobbed()) return shot.Lob();
     return held.weaponData->weaponType == WeaponType::Melee ? shot.Strike() : shot.Shoot();
 }

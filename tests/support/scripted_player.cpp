@@ -9,6 +9,7 @@
 #include "match/hud/turn/player_ui.h"
 #include "profile/save/save_manager.h"
 #include "support/marksman.h"
+#include "support/prop_aim.h"
 #include "support/route.h"
 
 namespace Quorvane::Testing {
@@ -18,6 +19,7 @@ using namespace Vantrel;
 
 constexpr float kSecondsToAttack = 11;  // of the turn, kept for aiming
 constexpr float kRunningStick = 0.9f;
+constexpr float kPropShare = 0.25f;  // of turns, in which it takes a shot at a prop if it can
 
 PlayableCharacter* OwnCharacterWithTurn() {
     const LevelController* level = LevelController::instance();
@@ -68,7 +70,7 @@ Routine ScriptedPlayer::TakeTurn() {
     co_await UseSupplies();
     const std::vector<WeaponName> weapons = WeaponsByPreference();
     co_await Approach(weapons.front());
-    const Attack attack = ChooseAttack(weapons);
+    const Attack attack = random.Value() < kPropShare ? AttackOnProp(weapons) : ChooseAttack(weapons);
     co_await Equip(attack.weapon);
     co_await Fire(attack);
 }
@@ -117,6 +119,13 @@ ScriptedPlayer::Attack ScriptedPlayer::ChooseAttack(const std::vector<WeaponName
         if (const auto attack = FindAttack(weapon)) return *attack;
     }
     return {onlyWeapon.value_or(WeaponName::Rifle), nullptr, {Thumbs::FacingOf(*character).x, -20}};
+}
+
+ScriptedPlayer::Attack ScriptedPlayer::AttackOnProp(const std::vector<WeaponName>& weapons) const {
+    for (const WeaponName weapon : weapons) {
+        if (const auto facing = FindPropShot(*character, weapon)) return {weapon, nullptr, *facing};
+    }
+    return ChooseAttack(weapons);
 }
 
 // Stopping may slide it past the spot that had a shot, so it looks again.

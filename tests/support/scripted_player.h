@@ -46,6 +46,8 @@ private:
     std::vector<Vantrel::PlayableCharacter*> EnemiesByDistance() const;
     std::optional<Attack> FindAttack(Vantrel::WeaponName weapon) const;
     Attack ChooseAttack(const std::vector<Vantrel::WeaponName>& weapons) const;
+    // At the nearest prop that one of them can hit, or else as `ChooseAttack`.
+    Attack AttackOnProp(const std::vector<Vantrel::WeaponName>& weapons) const;
 
     Thumbs thumbs;
     Random random;

@@ -16,6 +16,7 @@
 #include "match/hud/panels/pregame_ui.h"
 #include "match/hud/panels/quitting_ui.h"
 #include "match/hud/panels/room_details_ui.h"
+#include "match/world/destruction/prop_builder.h"
 #include "session/session_objects.h"
 
 namespace Quorvane::Vantrel {
@@ -67,6 +68,7 @@ void BuildMatchScene(Object& root, GameName mode) {
 
     const Map& map = Map::Load(root, MapOf(mode));
     map.Mark("KillZone").Add<KillEverything>();
+    AddProps(root, map);
     if (mode != GameName::Test_Whitebox) AddMusic(root.AddChild("Music"), "music/" + MapOf(mode));
 
     AddRules(root, map, mode);
