@@ -64,9 +64,11 @@ void MatchTour::LookFrom(std::string_view mark) {
     view.fieldOfView = viewpoint.fieldOfView;
 }
 
-void MatchTour::SmashProps() {
+void MatchTour::SmashLargestChain() {
     const App::Scope scope(Player().app);
-    for (auto* prop : Player().app.scenes.FindComponents<ModularDestructionHandler>()) DestructionManager::Send(*prop);
+    const auto props = Player().app.scenes.FindComponents<ModularDestructionHandler>();
+    const auto largest = std::ranges::max_element(props, {}, [](auto* prop) { return prop->chainDestructionList.size(); });
+    if (largest != props.end()) DestructionManager::Send(**largest);
 }
 
 std::vector<std::string> MatchTour::CameraMarks() const {

@@ -17,8 +17,8 @@ public:
 
     void RunFrom(int stop);  // counts round
     void LookFrom(std::string_view mark);
-    // Every chain of props at once, the way a blast at each would.
-    void SmashProps();
+    // The props of the longest chain, on every device.
+    void SmashLargestChain();
     std::vector<std::string> CameraMarks() const;
 
 private:
