@@ -67,7 +67,8 @@ void MatchTour::LookFrom(std::string_view mark) {
 void MatchTour::SmashLargestChain() {
     const App::Scope scope(Player().app);
     const auto props = Player().app.scenes.FindComponents<ModularDestructionHandler>();
-    const auto largest = std::ranges::max_element(props, {}, [](auto* prop) { return prop->chainDestructionList.size(); });
+    const auto largest =
+        std::ranges::max_element(props, {}, [](auto* prop) { return prop->chainDestructionList.size(); });
     if (largest != props.end()) DestructionManager::Send(**largest);
 }
 

@@ -95,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Props, QuarterGroups,
                                          Hits{10, 4, {95, 40, 1}, {1, 2}}, Hits{10, 0, {60}, {3, 4, 5}}));
 
 TEST_F(Props, EveryModelIsOrderedMaskFirstBasesLastAndRestsOnLowerPieces) {
-    for (const char* name : {"barrel", "cooler", "crate", "drum", "ice_stack", "snowman", "totem", "urn",
-                             "vending_machine"}) {
+    for (const char* name :
+         {"barrel", "cooler", "crate", "drum", "ice_stack", "snowman", "totem", "urn", "vending_machine"}) {
         const std::string path = fmt::format("models/props/{}.glb", name);
         SCOPED_TRACE(path);
         const ModularDestructionHandler& prop = Stand(path);
@@ -243,7 +243,6 @@ TEST_F(Props, TheFirstManagerLastsAndALaterOneGoes) {
     EXPECT_EQ(DestructionManager::instance(), &manager);
     EXPECT_FALSE(later);
 }
-
 
 // Two players in the jungle, where a crate and a barrel stand side by side on the ruin.
 class PropsInAMatch : public testing::Test {

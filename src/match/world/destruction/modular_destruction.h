@@ -18,7 +18,7 @@ public:
     bool isBase = false;                      // never breaks off
     DestructionParticleType myParticleType = DestructionParticleType::Debris;
     std::vector<Handle<ModularDestruction>> siblings;  // for whoever arranges the pieces
-    Signal<Object&> ReachedGround;  // once, when it first lands on the ground
+    Signal<Object&> ReachedGround;                     // once, when it first lands on the ground
 
     // Flings it from `pos`, or drops it where it stands without a body of its own. Only the first call counts.
     void BreakPieceOff(Vec3 pos, float force);

@@ -11,7 +11,7 @@ namespace Quorvane::Vantrel {
 // at no health, or when it has come loose and lands. Its health is kept only where it is hit.
 class ModularDestructionHandler final : public NetworkBehaviour, public ContactListener {
 public:
-    static constexpr float kClearSeconds = 6;  // from destruction until the pieces are cleared away
+    static constexpr float kClearSeconds = 6;   // from destruction until the pieces are cleared away
     static constexpr float kSettleSeconds = 5;  // from the start until it can come loose
 
     // Masks first and bases last.

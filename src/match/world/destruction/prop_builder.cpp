@@ -36,7 +36,8 @@ void Chain(const std::vector<ModularDestructionHandler*>& props) {
     for (ModularDestructionHandler* prop : props) {
         for (ModularDestructionHandler* other : props) {
             const Vec3 feet = prop->GetObject().Position(), otherFeet = other->GetObject().Position();
-            if (other != prop && Distance(feet, otherFeet) <= kChainReach) prop->chainDestructionList.emplace_back(other);
+            if (other != prop && Distance(feet, otherFeet) <= kChainReach)
+                prop->chainDestructionList.emplace_back(other);
         }
     }
 }
