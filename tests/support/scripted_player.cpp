@@ -70,7 +70,8 @@ Routine ScriptedPlayer::TakeTurn() {
     co_await UseSupplies();
     const std::vector<WeaponName> weapons = WeaponsByPreference();
     co_await Approach(weapons.front());
-    const Attack attack = random.Value() < kPropShare ? AttackOnProp(weapons) : ChooseAttack(weapons);
+    const bool atProp = random.Value() < kPropShare && !onlyWeapon;
+    const Attack attack = atProp ? AttackOnProp(weapons) : ChooseAttack(weapons);
     co_await Equip(attack.weapon);
     co_await Fire(attack);
 }

@@ -20,7 +20,7 @@ public:
     // Puts every weapon into a device's profile.
     static void UnlockAllWeapons(Device& device);
 
-    // Otherwise it goes for whichever it has used least.
+    // Otherwise it goes for whichever it has used least, and now and then for a prop rather than an enemy.
     std::optional<Vantrel::WeaponName> onlyWeapon;
     std::map<Vantrel::WeaponName, int> attacks;
     // Its thumb is about to come down on the shoot button.

@@ -313,6 +313,7 @@ TEST_F(PropsInAMatch, EveryPeerSeesThePiecesGoAndTheChainFall) {
     match.Run(0.25f);
     Keep("2_destroyed");
     for (Device* player : match.players) {
+        EXPECT_TRUE(player->With([player] { return PropOn(*player, 0).sound->IsPlaying(); })) << "heard";
         EXPECT_TRUE(PropOn(*player, 0).IsDestroyed());
         EXPECT_TRUE(PropOn(*player, 1).IsDestroyed()) << "the barrel beside it";
         EXPECT_FALSE(PropOn(*player, 2).IsDestroyed());
