@@ -132,6 +132,21 @@ TEST_F(Props, TheSearchFindsTheNearestShownPieceBelowAndKeepsTheAnchorOfOneWithN
     }
 }
 
+// A weapon hurts before it knocks back, and the pieces must still fly away from that blow, not the one before.
+TEST_F(Props, PiecesFlyAwayFromTheBlowThatBrokeThem) {
+    ModularDestructionHandler& prop = Stand(kCrate);
+    Step();
+    HealthModule& health = *prop.healthModule;
+    health.DamageBy(1, RaceState::none);
+    health.KnockBack({-3, 1, 0}, 5);
+    Step();
+    const Vec3 lid = Piece(prop, "Piece_3").Position();
+    health.DamageBy(10, RaceState::none);
+    health.KnockBack({3, 1, 0}, 5);
+    Run(0.5f);
+    EXPECT_LT(Piece(prop, "Piece_3").Position().x, lid.x - 0.5f);
+}
+
 TEST_F(Props, AtNoHealthItShowsEveryPieceFlingsTheLooseOnesAndClearsThemAway) {
     ModularDestructionHandler& prop = Stand(kCrate);
     Step();
