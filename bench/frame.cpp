@@ -34,6 +34,7 @@ public:
             tour.RunFrom(view);
             Frame();
         }
+        if (options.smash) tour.SmashLargestChain();
         Service<DrawCounts>() = {};
         std::vector<double> times = TimeFrames();
         const DrawCounts counts = Service<DrawCounts>();

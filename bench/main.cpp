@@ -33,6 +33,7 @@ void Describe(CLI::App& program) {
         command.add_option("--map", options.map, "A map's name");
         command.add_option("--seconds", options.seconds, "How long to draw");
         command.add_option("--pictures", options.pictures, "Save the views in this folder instead of timing them");
+        command.add_flag("--smash", options.smash, "Break the longest chain of props as the timing starts");
     });
     Add(program, "relay", "Match traffic through a real server", RunRelay, [](CLI::App& command, auto& options) {
         command.add_option("--rooms", options.rooms, "Sessions under way")->check(CLI::Range(1, 400));

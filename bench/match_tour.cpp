@@ -2,6 +2,8 @@
 
 #include "base/enum_names.h"
 #include "engine/platform/screen.h"
+#include "match/world/destruction/destruction_manager.h"
+#include "match/world/destruction/modular_destruction_handler.h"
 #include "match/world/map.h"
 #include "session/selected_race_data.h"
 
@@ -60,6 +62,14 @@ void MatchTour::LookFrom(std::string_view mark) {
     view.priority = 100;
     view.blendSeconds = 0;
     view.fieldOfView = viewpoint.fieldOfView;
+}
+
+void MatchTour::SmashLargestChain() {
+    const App::Scope scope(Player().app);
+    const auto props = Player().app.scenes.FindComponents<ModularDestructionHandler>();
+    const auto largest =
+        std::ranges::max_element(props, {}, [](auto* prop) { return prop->chainDestructionList.size(); });
+    if (largest != props.end()) DestructionManager::Send(**largest);
 }
 
 std::vector<std::string> MatchTour::CameraMarks() const {

@@ -17,6 +17,8 @@ public:
 
     void RunFrom(int stop);  // counts round
     void LookFrom(std::string_view mark);
+    // The props of the longest chain, on every device.
+    void SmashLargestChain();
     std::vector<std::string> CameraMarks() const;
 
 private:

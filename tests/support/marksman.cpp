@@ -61,7 +61,8 @@ public:
             if ((low < 0) == (high < 0)) continue;
             const Vec2 facing{yaw, pitch - low / (low - high)};
             const auto landing = Fly(facing);
-            if (IsOnTarget(landing) || (landing && (bounces || blasts) && Distance(landing->point, mark) < 1.8f))
+            const bool nearMark = landing && Distance(landing->point, mark) < 1.8f;
+            if (IsOnTarget(landing) || (nearMark && blasts) || (nearMark && bounces && RollsOn(*landing)))
                 return facing;
         }
         return std::nullopt;
@@ -85,6 +86,15 @@ private:
         const auto& ranged = dynamic_cast<const RangedWeapon&>(weapon);
         std::vector<Vec3> points;
         return ranged.projection->Trace(*ranged.predictionObject, Start(facing), Velocity(facing), points);
+    }
+
+    // It lands on the ground, and nothing that stands there, such as a prop, is in its way.
+    bool RollsOn(const Physics::Hit& landing) const {
+        constexpr Vec3 kRollHeight{0, 0.3f, 0};
+        if (landing.collider->GetObject().layer == Layers::kProp) return false;
+        const auto blocked = Physics::CastLine(landing.point + kRollHeight, target.Position() + kRollHeight,
+                                               {LayerMask::Of(Layers::kProp)});
+        return !blocked || blocked->collider->GetObject().IsWithin(target);
     }
 
     bool IsOnTarget(const std::optional<Physics::Hit>& hit) const {

@@ -12,7 +12,7 @@ Vec3 ChestOf(const Vantrel::PlayableCharacter& character);
 // The yaw and pitch at which `weapon` would hit `target` from where the shooter stands. Nothing when there is none.
 std::optional<Vec2> FindShot(const Vantrel::PlayableCharacter& shooter, Vantrel::WeaponName weapon,
                              const Vantrel::PlayableCharacter& target);
-// The same for any object, aiming at `mark` on it.
+// The same for any object, aimed at `mark` on it, its feet when lobbed.
 std::optional<Vec2> FindShotAt(const Vantrel::PlayableCharacter& shooter, Vantrel::WeaponName weapon,
                                const Object& target, Vec3 mark);
 

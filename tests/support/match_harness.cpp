@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "match/hud/panels/game_over_ui.h"
 #include "match/hud/panels/pregame_ui.h"
+#include "match/world/destruction/modular_destruction_handler.h"
 #include "profile/profile_services.h"
 #include "profile/save/save_manager.h"
 #include "session/selected_race_data.h"
@@ -12,6 +13,14 @@ namespace Quorvane::Testing {
 namespace {
 
 using namespace Vantrel;
+
+// Each prop in the scene's order: "x" when it has been destroyed.
+std::string PropsOf(Device& player) {
+    std::string props;
+    for (const auto* prop : player.app.scenes.FindComponents<ModularDestructionHandler>(true))
+        props += prop->IsDestroyed() ? "x" : ".";
+    return props;
+}
 
 constexpr std::array kNames{"Ada", "Bruno", "Chiara", "Dmitri", "Esme", "Farid", "Greta", "Hiro", "Ines", "Jonas"};
 
@@ -138,7 +147,7 @@ std::string MatchHarness::ViewOf(Device& player) {
         view += " |";
         for (const PlayableCharacter* one : *team) view += one ? Describe(*one) : " gone";
     }
-    return view + " | " + GameOverUI::instance()->winnerNameText->text;
+    return view + " | " + GameOverUI::instance()->winnerNameText->text + " | props " + PropsOf(player);
 }
 
 bool MatchHarness::Agrees() {

@@ -10,6 +10,7 @@
 #include "profile/save/save_manager.h"
 #include "support/drop_finder.h"
 #include "support/marksman.h"
+#include "support/prop_aim.h"
 #include "support/route.h"
 
 namespace Quorvane::Testing {
@@ -19,6 +20,7 @@ using namespace Vantrel;
 
 constexpr float kSecondsToAttack = 11;  // of the turn, kept for aiming
 constexpr float kRunningStick = 0.9f;
+constexpr float kPropShare = 0.25f;  // of turns, in which it takes a shot at a prop if it can
 
 PlayableCharacter* OwnCharacterWithTurn() {
     const LevelController* level = LevelController::instance();
@@ -75,7 +77,8 @@ Routine ScriptedPlayer::TakeTurn() {
     }
     const std::vector<WeaponName> weapons = WeaponsByPreference();
     co_await Approach(weapons.front());
-    const Attack attack = ChooseAttack(weapons);
+    const bool atProp = random.Value() < kPropShare && !onlyWeapon;
+    const Attack attack = atProp ? AttackOnProp(weapons) : ChooseAttack(weapons);
     co_await Equip(attack.weapon);
     co_await Fire(attack);
 }
@@ -141,6 +144,13 @@ ScriptedPlayer::Attack ScriptedPlayer::ChooseAttack(const std::vector<WeaponName
         if (const auto attack = FindAttack(weapon)) return *attack;
     }
     return {onlyWeapon.value_or(WeaponName::Rifle), nullptr, {Thumbs::FacingOf(*character).x, -20}};
+}
+
+ScriptedPlayer::Attack ScriptedPlayer::AttackOnProp(const std::vector<WeaponName>& weapons) const {
+    for (const WeaponName weapon : weapons) {
+        if (const auto facing = FindPropShot(*character, weapon)) return {weapon, nullptr, *facing};
+    }
+    return ChooseAttack(weapons);
 }
 
 // Stopping may slide it past the spot that had a shot, so it looks again.

@@ -22,7 +22,7 @@ public:
     // Puts every weapon into a device's profile.
     static void UnlockAllWeapons(Device& device);
 
-    // Otherwise it goes for whichever it has used least.
+    // Otherwise it goes for whichever it has used least, and now and then for a prop rather than an enemy.
     std::optional<Vantrel::WeaponName> onlyWeapon;
     std::map<Vantrel::WeaponName, int> attacks;
     // Its thumb is about to come down on the shoot button.
@@ -50,6 +50,8 @@ private:
     std::optional<Attack> FindAttack(Vantrel::WeaponName weapon) const;
     Attack ChooseAttack(const std::vector<Vantrel::WeaponName>& weapons) const;
     std::optional<Attack> CrateToShoot();
+    // At the nearest prop that one of them can hit, or else as `ChooseAttack`.
+    Attack AttackOnProp(const std::vector<Vantrel::WeaponName>& weapons) const;
 
     Thumbs thumbs;
     Random random;

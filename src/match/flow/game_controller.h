@@ -6,6 +6,7 @@
 #include "engine/scene/singleton.h"
 #include "match/flow/network_player.h"
 #include "match/flow/player_object.h"
+#include "match/world/destruction/modular_destruction_handler.h"
 
 namespace Quorvane {
 class LineRenderer;
@@ -38,6 +39,8 @@ public:
     Rpc<std::string, Handle<PlayerObject>, Handle<PlayerObject>, bool> RPCShowGameOver1v1{
         this, From::Anyone, To::All, &GameController::ShowGameOver1v1};
     Rpc<Teams, bool> RPCShowGameOver4v4{this, From::Anyone, To::All, &GameController::ShowGameOver4v4};
+    Rpc<ModularDestructionHandler&> RPC_DestroyDestructableObject{
+        this, From::Anyone, To::All, [](ModularDestructionHandler& prop) { prop.DestroyDestructableObject(); }};
     Rpc<NetworkPlayer&> RPC_KillLocalPlayerCharactersOnDisconnect{this, From::Anyone, To::All,
                                                                   &GameController::KillCharactersOf};
 

@@ -16,6 +16,7 @@
 #include "match/hud/panels/pregame_ui.h"
 #include "match/hud/panels/quitting_ui.h"
 #include "match/hud/panels/room_details_ui.h"
+#include "match/world/destruction/prop_builder.h"
 #include "match/world/drops/drop_spawner.h"
 #include "match/world/drops/drop_templates.h"
 #include "session/session_objects.h"
@@ -70,6 +71,7 @@ void BuildMatchScene(Object& root, GameName mode) {
 
     const Map& map = Map::Load(root, MapOf(mode));
     map.Mark("KillZone").Add<KillEverything>();
+    AddProps(root, map);
     if (mode != GameName::Test_Whitebox) AddMusic(root.AddChild("Music"), "music/" + MapOf(mode));
 
     AddRules(root, map, mode);

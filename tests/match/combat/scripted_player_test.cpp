@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "match/world/destruction/modular_destruction_handler.h"
 #include "support/match_harness.h"
 
 namespace Quorvane::Testing {
@@ -15,6 +16,7 @@ struct Outcome {
     bool finished;
     int turns;
     std::set<WeaponName> used;
+    int propsDestroyed = 0;
 };
 
 Outcome Play(GameName mode, bool withAllWeapons, int seed = 1) {
@@ -31,16 +33,21 @@ Outcome Play(GameName mode, bool withAllWeapons, int seed = 1) {
     for (const ScriptedPlayer& script : scripts) {
         for (const auto& [weapon, times] : script.attacks) outcome.used.insert(weapon);
     }
+    for (const auto* prop : match.players[0]->app.scenes.FindComponents<ModularDestructionHandler>(true))
+        outcome.propsDestroyed += prop->IsDestroyed();
     return outcome;
 }
 
-TEST(ScriptedPlayers, FinishAMatchWithEveryWeapon) {
+TEST(ScriptedPlayers, FinishAMatchWithEveryWeaponAndBreakSomeProps) {
+    int propsDestroyed = 0;
     for (const GameName mode : {GameName::Jungle_1v1, GameName::Frozen_1v1, GameName::Urban_1v1}) {
         const Outcome outcome = Play(mode, true);
         EXPECT_TRUE(outcome.finished);
         EXPECT_LT(outcome.turns, 40);
         EXPECT_GE(outcome.used.size(), 7);
+        propsDestroyed += outcome.propsDestroyed;
     }
+    EXPECT_GT(propsDestroyed, 0);
 }
 
 TEST(ScriptedPlayers, FindEachOtherWithOnlyRifles) {

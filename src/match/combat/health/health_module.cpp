@@ -6,6 +6,8 @@
 #include "match/character/playable_character_data.h"
 #include "match/combat/health/status_effects.h"
 #include "match/combat/network_effect.h"
+#include "match/world/destruction/destruction_manager.h"
+#include "match/world/destruction/modular_destruction_handler.h"
 
 namespace Quorvane::Vantrel {
 namespace {
@@ -27,6 +29,7 @@ HealthModule* HealthModule::Behind(const Object& touched) {
 
 void HealthModule::OnStart() {
     ResetModule(MaxHealth, randomizeMaxHealth ? Chance().Range(0.2f, 2.f) : 1);
+    if (const auto* prop = GetObject().Get<ModularDestructionHandler>()) destructionParticleType = prop->myParticleType;
 }
 
 void HealthModule::ResetModule(float initialHealth, float multiplier) {
@@ -65,6 +68,8 @@ void HealthModule::DamageBy(float damage, RaceState race) {
 
 void HealthModule::Kill() {
     if (IsAlive()) return DamageBy(CurrentHealth, RaceState::none);
+    const auto* destruction = DestructionManager::instance();
+    if (destructOnDeath && destruction) destruction->DestructObject(GetObject(), destructionParticleType);
     OnDeath.Emit();
     OnUpdate.Emit(-CurrentHealth);
 }
