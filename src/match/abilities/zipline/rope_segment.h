@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+
+namespace Quorvane::Vantrel {
+
+class ZiplineRope;
+
+// One link of a zipline's rope. Only the tip reacts to what it touches: a surface made for the zipline holds it.
+class RopeSegment final : public Component, public ContactListener {
+public:
+    static constexpr const char* kSurfaceTag = "ZiplineSurface";
+
+    // A light ball that no gravity pulls, on the layer of shots.
+    static Template Recipe();
+
+    void InitialiseLastSegment(ZiplineRope& rope);
+
+    bool isLastSegment = false;
+    Handle<ZiplineRope> weaponManager;  // the rope that it belongs to
+    RigidBody* rb = nullptr;
+
+private:
+    void OnTouch(const Contact& contact) override;
+};
+
+}  // namespace Quorvane::Vantrel
