@@ -48,6 +48,7 @@ void ScriptedPlayer::UnlockAllWeapons(Device& device) {
     for (const WeaponData& weapon : Arsenal::Get().weapons) {
         if (!weapon.UnlockID.empty()) LiveProfile().UnlockItem(weapon.UnlockID);
     }
+    LiveProfile().UnlockItem(ItemIds::kAbility2);
     SaveManager::instance()->AutoSave();
 }
 
@@ -66,6 +67,7 @@ Routine ScriptedPlayer::Play() {
 Routine ScriptedPlayer::TakeTurn() {
     co_await Seconds(random.Range(1.4f, 2.f));
     co_await UseSupplies();
+    co_await RideZipline();
     const std::vector<WeaponName> weapons = WeaponsByPreference();
     co_await Approach(weapons.front());
     const Attack attack = ChooseAttack(weapons);

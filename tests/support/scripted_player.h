@@ -17,7 +17,7 @@ class ScriptedPlayer final : public Tracked {
 public:
     ScriptedPlayer(Harness& harness, Device& device, std::uint64_t seed);
 
-    // Puts every weapon into a device's profile.
+    // Puts every weapon, and the second race ability, into a device's profile.
     static void UnlockAllWeapons(Device& device);
 
     // Otherwise it goes for whichever it has used least.
@@ -36,6 +36,7 @@ private:
     Routine Play();
     Routine TakeTurn();
     Routine UseSupplies();
+    Routine RideZipline();
     Routine Approach(Vantrel::WeaponName weapon);
     Routine Walk(std::vector<Vec3> route);
     Routine Equip(Vantrel::WeaponName weapon);

@@ -168,7 +168,8 @@ TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
         for (; Rope().HasRope(); match.Step()) {
             ASSERT_FALSE(Rope().isGrappling);
             ASSERT_LT(match.Elapsed(), shot + 5) << "the rope hangs on";
-            apart = Distance(Rope().firstSegmentRb->GetObject().Position(), Rope().lastSegmentRb->GetObject().Position());
+            apart =
+                Distance(Rope().firstSegmentRb->GetObject().Position(), Rope().lastSegmentRb->GetObject().Position());
         }
         if (!each.wall) EXPECT_NEAR(apart, Rope().ziplineAbility->distance, Rope().throwSpeed * 0.05f);
         match.Run(1.2f);

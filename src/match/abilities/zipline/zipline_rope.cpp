@@ -94,7 +94,8 @@ void ZiplineRope::StopRopeMovement(Vec3 stopPosition) {
 void ZiplineRope::Stiffen() {
     for (const Handle<Object>& segment : ropeSegments) {
         if (!segment) continue;
-        if (auto* joint = segment->Get<SpringJoint>()) joint->spring = joint->damper = std::numeric_limits<float>::infinity();
+        if (auto* joint = segment->Get<SpringJoint>())
+            joint->spring = joint->damper = std::numeric_limits<float>::infinity();
         segment->Get<RigidBody>()->SetKinematic(true);
     }
 }

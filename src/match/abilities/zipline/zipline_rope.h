@@ -47,13 +47,13 @@ public:
     Template ropeSegment = RopeSegment::Recipe();
     Object* ziplineSpawnPoint = nullptr;  // where the rope leaves the character
     int segmentCount = 10;
-    float throwSpeed = 10;                // of the tip, in metres a second
+    float throwSpeed = 10;                     // of the tip, in metres a second
     std::vector<Handle<Object>> ropeSegments;  // first to last
     bool ropeMoving = false;                   // the tip is flying
     Handle<RigidBody> lastSegmentRb, firstSegmentRb;
     bool collisionDetected = false;
     bool isGrappling = false;
-    Vec3 grapplePoint{};                    // where the pull ends
+    Vec3 grapplePoint{};                  // where the pull ends
     Vec3 grapplePointOffset{0, 0.9f, 0};  // from the tip: so that a rope under a ledge lifts the feet over it
     float grappleSpeed = 11;              // metres a second
     int resolution = 30;                  // points of the aim preview

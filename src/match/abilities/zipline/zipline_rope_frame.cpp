@@ -82,7 +82,8 @@ void ZiplineRope::LayRope() {
     const auto last = static_cast<float>(ropeSegments.size() - 1);
     for (std::size_t i = 1; i + 1 < ropeSegments.size(); ++i) {
         const float along = static_cast<float>(i) / last;
-        if (ropeSegments[i]) ropeSegments[i]->SetPosition(Lerp(hand, tip, along) - kUp * sag * 4.f * along * (1 - along));
+        if (ropeSegments[i])
+            ropeSegments[i]->SetPosition(Lerp(hand, tip, along) - kUp * sag * 4.f * along * (1 - along));
     }
 }
 
@@ -101,17 +102,18 @@ void ZiplineRope::RenderRope() {
 // Whoever used the shared line last may have left another look on it.
 void ZiplineRope::DressLine(LineRenderer& shared) {
     shared.local = shared.loop = false;
-    shared.width = 0.09f;
+    shared.width = 0.12f;
     shared.startColour = kRopeNear;
     shared.endColour = kRopeFar;
-    shared.glow = 0.35f;
+    shared.glow = 0.15f;
 }
 
 std::vector<Vec3> ZiplineRope::CalculateZiplineTrajectory() const {
     std::vector<Vec3> points;
     const Vec3 start = ziplineSpawnPoint->Position(), forward = ViewForward(GetObject());
     for (int i = 0; i < resolution; ++i) {
-        const Vec3 point = start + forward * (grenadeSpeed * static_cast<float>(i) / static_cast<float>(std::max(resolution - 1, 1)));
+        const Vec3 point =
+            start + forward * (grenadeSpeed * static_cast<float>(i) / static_cast<float>(std::max(resolution - 1, 1)));
         if (i > 0) {
             if (const auto hit = Physics::CastLine(points.back(), point, {ziplineCollisionMask, &GetObject()})) {
                 points.push_back(hit->point);

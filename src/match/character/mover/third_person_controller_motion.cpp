@@ -32,8 +32,8 @@ void ThirdPersonController::GroundedCheck() {
 void ThirdPersonController::ZiplineGroundCheck() {
     constexpr float kTolerance = 0.02f;
     const Vec3 feet = GetObject().Position();
-    const auto ground = Physics::CastRay({feet + kUp * GroundedRadius, -kUp}, Physics::kFarthest,
-                                         {GroundLayers, &GetObject()});
+    const auto ground =
+        Physics::CastRay({feet + kUp * GroundedRadius, -kUp}, Physics::kFarthest, {GroundLayers, &GetObject()});
     if (!ground || ground->point.y > feet.y + kTolerance) weaponManager->StopZiplineMovement();
 }
 

@@ -11,7 +11,7 @@ class ThirdPersonController;
 namespace Quorvane::Vantrel {
 class PlayableCharacter;
 class ZiplineRope;
-}
+}  // namespace Quorvane::Vantrel
 
 namespace Quorvane::Vantrel::Dredgeling {
 
