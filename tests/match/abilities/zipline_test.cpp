@@ -22,20 +22,23 @@ void GiveZipline(Device& owner, PlayableCharacter& character) {
         character.race = RaceState::Lopati;
         character.playerUI->SetAbility2Button(*AbilityCatalog::Get().Find(AbilityID::Zipline), true);
         character.playerUI->abilities[1].cooldown = 0;
-        character.thirdPersonController->cameraReferences->Rotate(-18);
+        SyncCameraRotationY& pitch = *character.thirdPersonController->cameraReferences;
+        pitch.Rotate(-10 - pitch.Pitch());
     });
 }
 
-// A wall across the view of `character`, `metres` ahead, on every device.
-void AddSurface(MatchHarness& match, const PlayableCharacter& character, float metres, std::string tag) {
-    const Vec3 centre = character.GetObject().Position() + character.GetObject().Forward() * metres + kUp * 5.f;
+// A wall across the view of `character`, `metres` ahead, standing on its floor, on every device.
+void AddSurface(MatchHarness& match, const PlayableCharacter& character, float metres, std::string tag,
+                Vec3 size = {12, 10, 1}) {
+    const Vec3 centre =
+        character.GetObject().Position() + character.GetObject().Forward() * metres + kUp * size.y / 2.f;
     for (Device* player : match.Present()) {
         const App::Scope scope(player->app);
         Object& wall = CreateObject("ZiplineWall");
         wall.layer = Layers::kGround;
         wall.tag = tag;
         wall.SetPose(centre, character.GetObject().Rotation());
-        wall.Add<BoxCollider>(Vec3(12, 10, 1));
+        wall.Add<BoxCollider>(size);
     }
 }
 
@@ -152,12 +155,13 @@ TEST_F(Zipline, ARopeOnASurfacePullsAfterASecondToItsAnchor) {
 TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
     struct Case {
         const char* view;
-        bool wall;  // of the wrong kind
+        Vec3 wall;  // of the wrong kind; none when empty
+        bool reachesItsLength;
     };
-    for (const Case& each : {Case{"the open sky", false}, {"a wall of the wrong kind", true}}) {
+    for (const Case& each : {Case{"the open sky", {}, true}, {"a wall of the wrong kind", {60, 60, 1}, false}}) {
         SCOPED_TRACE(each.view);
         GiveZipline(red, Own(red));
-        if (each.wall) AddSurface(match, Own(red), 6, "");
+        if (each.wall != Vec3()) AddSurface(match, Own(red), 6, "", each.wall);
         const Vec3 start = PlaceOf(red);
         hands.Tap("Ability2");
         match.Run(1.1f);
@@ -171,7 +175,9 @@ TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
             apart =
                 Distance(Rope().firstSegmentRb->GetObject().Position(), Rope().lastSegmentRb->GetObject().Position());
         }
-        if (!each.wall) EXPECT_NEAR(apart, Rope().ziplineAbility->distance, Rope().throwSpeed * 0.05f);
+        const float reach = Rope().ziplineAbility->distance;
+        if (each.reachesItsLength) EXPECT_NEAR(apart, reach, Rope().throwSpeed * 0.05f);
+        if (!each.reachesItsLength) EXPECT_LT(match.Elapsed(), shot + 1.5);
         match.Run(1.2f);
         EXPECT_TRUE(hands.Sees("Joystick"));
         EXPECT_LT(Distance(PlaceOf(red), start), 0.1f);
@@ -203,7 +209,15 @@ TEST_F(Zipline, TheTurnsEndTakesEveryStageDown) {
         GiveZipline(red, Own(red));
         Place(red, kRedPlace);
         RideTo(match, red, Own(red), stage);
-        ASSERT_TRUE(match.PassTurn());
+        red.With([] { LevelController::instance()->TriggerPlayerTurn(); });
+        match.Step(2);
+        EXPECT_EQ(SegmentsOn(red), 0u);
+        EXPECT_FALSE(Rope().IsInUse());
+        const Vec3 place = PlaceOf(red);
+        match.Run(0.5f);
+        EXPECT_LT(Distance(Flattened(PlaceOf(red)), Flattened(place)), 0.05f) << "nothing pulls it on";
+
+        ASSERT_TRUE(match.RunToNextTurn());
         EXPECT_FALSE(Own(red).playerUI->GetObject().IsShown());
         EXPECT_TRUE(match.HandsOf(blue).Sees("Joystick"));
         const auto secondsLeft = [&] { return blue.With([] { return LevelController::instance()->SecondsLeft(); }); };

@@ -1,6 +1,7 @@
 #include "match/abilities/zipline/rope_segment.h"
 
 #include "match/abilities/zipline/zipline_rope.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/world/layers.h"
 
 namespace Quorvane::Vantrel {
@@ -23,18 +24,19 @@ Template RopeSegment::Recipe() {
             }};
 }
 
-void RopeSegment::InitialiseLastSegment(ZiplineRope& rope) {
+void RopeSegment::InitialiseLastSegment(Dredgeling::NetworkPlayerWeaponManager& manager) {
     isLastSegment = true;
-    weaponManager = &rope;
+    weaponManager = &manager;
 }
 
+// A tip that has stuck already, or given up, holds on to nothing more.
 void RopeSegment::OnTouch(const Contact& contact) {
-    if (!isLastSegment || !weaponManager || contact.other.GetObject().tag != kSurfaceTag) return;
-    if (!weaponManager->ropeMoving) return;
-    weaponManager->collisionDetected = true;
+    ZiplineRope* rope = isLastSegment && weaponManager ? weaponManager->zipline : nullptr;
+    if (!rope || !rope->ropeMoving || contact.other.GetObject().tag != kSurfaceTag) return;
+    rope->collisionDetected = true;
     rb->SetVelocity({});
     rb->SetKinematic(true);
-    weaponManager->StopRopeMovement(GetObject().Position());
+    rope->StopRopeMovement(GetObject().Position());
 }
 
 }  // namespace Quorvane::Vantrel

@@ -6,7 +6,9 @@
 
 namespace Quorvane::Vantrel {
 
-class ZiplineRope;
+namespace Dredgeling {
+class NetworkPlayerWeaponManager;
+}
 
 // One link of a zipline's rope. Only the tip reacts to what it touches: a surface made for the zipline holds it.
 class RopeSegment final : public Component, public ContactListener {
@@ -16,10 +18,10 @@ public:
     // A light ball that no gravity pulls, on the layer of shots.
     static Template Recipe();
 
-    void InitialiseLastSegment(ZiplineRope& rope);
+    void InitialiseLastSegment(Dredgeling::NetworkPlayerWeaponManager& manager);
 
     bool isLastSegment = false;
-    Handle<ZiplineRope> weaponManager;  // the rope that it belongs to
+    Handle<Dredgeling::NetworkPlayerWeaponManager> weaponManager;  // whose rope it is
     RigidBody* rb = nullptr;
 
 private:

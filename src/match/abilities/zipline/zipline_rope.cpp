@@ -70,7 +70,7 @@ void ZiplineRope::CreateRope() {
     lastSegmentRb = ropeSegments.back()->Get<RigidBody>();
     firstSegmentRb = ropeSegments.front()->Get<RigidBody>();
     firstSegmentRb->SetKinematic(true);
-    ropeSegments.back()->Get<RopeSegment>()->InitialiseLastSegment(*this);
+    ropeSegments.back()->Get<RopeSegment>()->InitialiseLastSegment(*weaponManager);
     for (const Handle<Object>& segment : ropeSegments) segment->SetPosition(ziplineSpawnPoint->Position());
     ropeMoving = true;
     aim = AimDirection();

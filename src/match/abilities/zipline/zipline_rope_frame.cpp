@@ -14,8 +14,7 @@ constexpr float kSmallestWay = 1e-5f;
 // A pull that gets nowhere for this long has met something it cannot pass.
 constexpr float kStuckSpeed = 0.5f;
 constexpr double kStuckSeconds = 0.4;
-// A tip that flies less than this in that time is held back.
-constexpr float kHeadwayMetres = 0.5f;
+// A tip that flies at less than half its speed for this long is held back.
 constexpr double kBlockedSeconds = 0.4;
 constexpr float kFlightSag = 0.04f;  // of the rope's length, at its middle, while the tip flies
 constexpr Color kRopeNear = Color::Hex(0xFF5A1F), kRopeFar = Color::Hex(0xFF9A30);
@@ -55,7 +54,7 @@ void ZiplineRope::MoveRopeForward() {
     lastSegmentRb->SetVelocity(aim * throwSpeed);
     const float reach = ziplineAbility ? ziplineAbility->distance : 0;
     const Vec3 tip = lastSegmentRb->GetObject().Position();
-    if (Distance(tip, headwayFrom) > kHeadwayMetres) {
+    if (Distance(tip, headwayFrom) > throwSpeed * kBlockedSeconds / 2) {
         headwayFrom = tip;
         headwaySince = Time().time;
     }
