@@ -16,14 +16,14 @@ namespace {
 using namespace Vantrel;
 
 // Gives the character of `owner` that has the turn the zipline, looking a little up.
-void GiveZipline(Device& owner, PlayableCharacter& character) {
+void GiveZipline(Device& owner, PlayableCharacter& character, float pitch = -10) {
     owner.With([&] {
         LiveProfile().UnlockItem(ItemIds::kAbility2);
         character.race = RaceState::Lopati;
         character.playerUI->SetAbility2Button(*AbilityCatalog::Get().Find(AbilityID::Zipline), true);
         character.playerUI->abilities[1].cooldown = 0;
-        SyncCameraRotationY& pitch = *character.thirdPersonController->cameraReferences;
-        pitch.Rotate(-10 - pitch.Pitch());
+        SyncCameraRotationY& look = *character.thirdPersonController->cameraReferences;
+        look.Rotate(pitch - look.Pitch());
     });
 }
 
@@ -185,6 +185,19 @@ TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
         ASSERT_TRUE(match.PassTurn());
         ASSERT_TRUE(match.PassTurn());
     }
+}
+
+TEST_F(Zipline, ARopeJustUnderALedgeLiftsTheCharacterOntoIt) {
+    constexpr float kLedge = 3;
+    AddSurface(match, Own(red), 8, RopeSegment::kSurfaceTag, {12, kLedge, 6});
+    GiveZipline(red, Own(red), -7);
+    RideTo(match, red, Own(red), Stage::Wait);
+    const float below = kLedge - (Rope().grapplePoint - Rope().grapplePointOffset - kRedPlace).y;
+    ASSERT_GT(below, 0.2f);
+    ASSERT_LT(below, 0.8f);
+    ASSERT_TRUE(match.RunUntil([&] { return !Rope().IsInUse(); }, 4));
+    match.Run(1.5f);
+    EXPECT_NEAR(PlaceOf(red).y, kRedPlace.y + kLedge, 0.05f);
 }
 
 TEST_F(Zipline, JumpLetsGoAtOnce) {

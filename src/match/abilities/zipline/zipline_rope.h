@@ -54,7 +54,7 @@ public:
     bool collisionDetected = false;
     bool isGrappling = false;
     Vec3 grapplePoint{};                  // where the pull ends
-    Vec3 grapplePointOffset{0, 0.9f, 0};  // from the tip: so that a rope under a ledge lifts the feet over it
+    Vec3 grapplePointOffset{0, 0.9f, 0};  // from the tip: a rope just under a ledge lifts the feet onto it
     float grappleSpeed = 11;              // metres a second
     int resolution = 30;                  // points of the aim preview
     float grenadeSpeed = 20;              // metres of the aim preview, spread over its points
@@ -83,9 +83,11 @@ private:
     static LineRenderer* SharedLine();
     static void DressLine(LineRenderer& line);
 
+    // Towards the spot under the crosshair.
+    Vec3 AimDirection() const;
+
     Handle<LineRenderer> line;  // the match's shared one, while the rope is out
     RoutineHandle pull;
-    Vec3 AimDirection() const;
 
     Vec3 aim = kForward;    // of the tip's flight, in the world
     double stuckSince = 0;  // since the pull last got anywhere
