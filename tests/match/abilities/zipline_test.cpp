@@ -50,13 +50,14 @@ ZiplineRope& RopeOf(const PlayableCharacter& character) {
     return *character.playerWeaponManager->zipline;
 }
 
-enum class Stage { Flight, Wait, Pull };
+enum class Stage { Aim, Flight, Wait, Pull };
 
 // Taps the zipline and its shot, and runs until the rope reaches `stage`.
 void RideTo(MatchHarness& match, Device& owner, const PlayableCharacter& character, Stage stage) {
     const Hands hands = match.HandsOf(owner);
     hands.Tap("Ability2");
     match.Run(1.1f);
+    if (stage == Stage::Aim) return;
     hands.Tap("Shoot");
     const ZiplineRope& rope = RopeOf(character);
     if (stage == Stage::Flight) return match.Run(0.2f);
@@ -217,7 +218,7 @@ TEST_F(Zipline, JumpLetsGoAtOnce) {
 
 TEST_F(Zipline, TheTurnsEndTakesEveryStageDown) {
     AddSurface(match, Own(red), 8, RopeSegment::kSurfaceTag);
-    for (const Stage stage : {Stage::Flight, Stage::Wait, Stage::Pull}) {
+    for (const Stage stage : {Stage::Aim, Stage::Flight, Stage::Wait, Stage::Pull}) {
         SCOPED_TRACE(static_cast<int>(stage));
         GiveZipline(red, Own(red));
         Place(red, kRedPlace);
@@ -238,7 +239,11 @@ TEST_F(Zipline, TheTurnsEndTakesEveryStageDown) {
         match.Run(1);
         EXPECT_LT(secondsLeft(), left - 0.5f) << "the timer runs";
         ExpectCleanAfterwards();
+
         ASSERT_TRUE(match.PassTurn());
+        EXPECT_TRUE(hands.Sees("Joystick"));
+        EXPECT_EQ(hands.Read("Shoot"), "") << "its next turn begins with the weapon";
+        EXPECT_FALSE(Own(red).playerWeaponManager->canShowZiplineTrajectory);
     }
 }
 
