@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kRadius = 0.08f;
 constexpr float kMass = 0.05f;  // kilograms
+constexpr float kBiteRadius = 0.28f;
+constexpr int kBitePoints = 24;
+constexpr Color kBiteColour = Color::Hex(0xFF5A1F);
 
 }  // namespace
 
@@ -20,7 +23,13 @@ Template RopeSegment::Recipe() {
                 body.mass = kMass;
                 body.useGravity = false;
                 body.freezeRotation = true;
-                object.Add<RopeSegment>().rb = &body;
+                auto& segment = object.Add<RopeSegment>();
+                segment.rb = &body;
+                segment.bite = &object.Add<LineRenderer>();
+                segment.bite->loop = true;
+                segment.bite->width = 0.07f;
+                segment.bite->startColour = segment.bite->endColour = kBiteColour;
+                segment.bite->glow = 0.4f;
             }};
 }
 
@@ -36,7 +45,16 @@ void RopeSegment::OnTouch(const Contact& contact) {
     rope->collisionDetected = true;
     rb->SetVelocity({});
     rb->SetKinematic(true);
+    ShowBite(contact.normal);
     rope->StopRopeMovement(GetObject().Position());
+}
+
+void RopeSegment::ShowBite(Vec3 normal) {
+    const Quat facing = FromToRotation(kUp, normal);
+    for (int i = 0; i < kBitePoints; ++i) {
+        const float turn = 360.f * static_cast<float>(i) / kBitePoints;
+        bite->points.push_back(GetObject().Position() + facing * Euler(0, turn, 0) * Vec3(kBiteRadius, 0, 0));
+    }
 }
 
 }  // namespace Quorvane::Vantrel

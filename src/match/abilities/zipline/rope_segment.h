@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/line_renderer.h"
 #include "engine/scene/template.h"
 
 namespace Quorvane::Vantrel {
@@ -23,9 +24,11 @@ public:
     bool isLastSegment = false;
     Handle<Dredgeling::NetworkPlayerWeaponManager> weaponManager;  // whose rope it is
     RigidBody* rb = nullptr;
+    LineRenderer* bite = nullptr;  // a ring round the tip where it holds, so that the end of the ride is seen
 
 private:
     void OnTouch(const Contact& contact) override;
+    void ShowBite(Vec3 normal);
 };
 
 }  // namespace Quorvane::Vantrel
