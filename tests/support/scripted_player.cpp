@@ -51,6 +51,7 @@ void ScriptedPlayer::UnlockAllWeapons(Device& device) {
     for (const WeaponData& weapon : Arsenal::Get().weapons) {
         if (!weapon.UnlockID.empty()) LiveProfile().UnlockItem(weapon.UnlockID);
     }
+    LiveProfile().UnlockItem(ItemIds::kAbility2);
     SaveManager::instance()->AutoSave();
 }
 
@@ -70,6 +71,7 @@ Routine ScriptedPlayer::TakeTurn() {
     co_await Seconds(random.Range(1.4f, 2.f));
     co_await UseSupplies();
     co_await Scavenge();
+    co_await RideZipline();
     if (const auto crate = CrateToShoot()) {
         co_await Equip(crate->weapon);
         co_await Fire(*crate);

@@ -19,7 +19,7 @@ public:
     // A turn belongs to its character, which may outlive the script of a player who quits.
     ~ScriptedPlayer() override { std::ranges::for_each(routines, &RoutineHandle::Stop); }
 
-    // Puts every weapon into a device's profile.
+    // Puts every weapon, and the second race ability, into a device's profile.
     static void UnlockAllWeapons(Device& device);
 
     // Otherwise it goes for whichever it has used least, and now and then for a prop rather than an enemy.
@@ -39,6 +39,7 @@ private:
     Routine TakeTurn();
     Routine UseSupplies();
     Routine Scavenge();
+    Routine RideZipline();
     Routine Approach(Vantrel::WeaponName weapon);
     Routine Walk(std::vector<Vec3> route);
     Routine Equip(Vantrel::WeaponName weapon);

@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 #include "kit/messages/message_lines.h"
+#include "match/abilities/zipline/zipline_rope.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/playable_character.h"
 #include "match/combat/weapons/network_player_weapon_manager.h"
@@ -44,6 +45,10 @@ void PlayableCharacter::TakeControls() {
 
 void PlayableCharacter::EndTurn() {
     if (!std::exchange(hasTurn, false)) return;
+    if (ZiplineRope* zipline = playerWeaponManager->zipline; zipline && zipline->IsInUse()) {
+        LogError("Zipline Stop");
+        zipline->StopZiplineMovement();
+    }
     ShowProjection(false);
     ActivateTDCamera();
     turnPhase = TurnPhase::None;

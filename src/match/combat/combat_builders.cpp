@@ -1,6 +1,7 @@
 #include "match/combat/combat_builders.h"
 
 #include "kit/pools/object_pooler.h"
+#include "match/abilities/zipline/zipline_rope.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/mover/input_glue.h"
 #include "match/character/playable_character.h"
@@ -85,6 +86,7 @@ void AddCombatTo(Object& character, Object& model) {
     mover.weaponManager->thirdPersonController = &mover;
     mover.ikControls = mover.weaponManager->iK_Controls;
     mover.playerUI = &PlayerUI::Build(mover);
+    ZiplineRope::Add(mover);
     character.Add<NetworkInputHandler>(mover);
 }
 

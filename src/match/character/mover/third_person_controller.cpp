@@ -5,6 +5,7 @@
 #include "match/character/mover/input_glue.h"
 #include "match/character/playable_character.h"
 #include "match/combat/weapons/ik_controls.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/hud/turn/cam_control.h"
 
 // The mover's controls. Its movement and its animation have files of their own.
@@ -70,8 +71,10 @@ void ThirdPersonController::ReadStick() {
     if (!isHovering) inputs->sprint ? ikControls->DisableAllIK() : ikControls->EnableIK();
 }
 
+// While it rides the zipline, jumping lets go.
 void ThirdPersonController::JumpInput() {
-    if (!isGrappling) inputs->jump = true;
+    if (animator->GetBool("IsGrappling")) return weaponManager->StopZiplineMovement();
+    inputs->jump = true;
 }
 
 void ThirdPersonController::ToggleCrouch(bool toggle) {

@@ -3,6 +3,7 @@
 #include "match/character/mover/third_person_controller.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/hud/turn/player_ui.h"
 
 namespace Quorvane::Utilities::Demo {
@@ -27,9 +28,13 @@ void ThirdPersonController::GroundedCheck() {
     playerUI->ToggleCrouchButton(Grounded);
 }
 
+// A ride ends over a drop, and where the ground rises through the feet.
 void ThirdPersonController::ZiplineGroundCheck() {
-    const Ray down{GetObject().Position() + kUp * GroundedRadius, -kUp};
-    if (!Physics::CastRay(down, Physics::kFarthest, {GroundLayers, &GetObject()})) isGrappling = false;
+    constexpr float kTolerance = 0.02f;
+    const Vec3 feet = GetObject().Position();
+    const auto ground =
+        Physics::CastRay({feet + kUp * GroundedRadius, -kUp}, Physics::kFarthest, {GroundLayers, &GetObject()});
+    if (!ground || ground->point.y > feet.y + kTolerance) weaponManager->StopZiplineMovement();
 }
 
 void ThirdPersonController::JumpAndGravity() {

@@ -2,6 +2,7 @@
 
 #include "catalog/items/item_catalog.h"
 #include "engine/render/model_instance.h"
+#include "match/abilities/zipline/zipline_rope.h"
 #include "match/character/mover/third_person_controller.h"
 #include "match/character/playable_character.h"
 #include "match/combat/weapons/arsenal.h"
@@ -102,6 +103,14 @@ void NetworkPlayerWeaponManager::AttackWithWeapon() {
     thirdPersonController->StartAttackAnimation(weapon->weaponData->weaponName);
     thirdPersonController->animator->Pose();
     weapon->ExecuteAttack(GetObject(), playableCharacter->race);
+}
+
+void NetworkPlayerWeaponManager::CreateRope() {
+    if (zipline) zipline->CreateRope();
+}
+
+void NetworkPlayerWeaponManager::StopZiplineMovement() {
+    if (zipline) zipline->StopZiplineMovement();
 }
 
 // The models are made to the size of the hand, so they take no scale.

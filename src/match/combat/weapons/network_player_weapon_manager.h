@@ -10,7 +10,8 @@ class ThirdPersonController;
 
 namespace Quorvane::Vantrel {
 class PlayableCharacter;
-}
+class ZiplineRope;
+}  // namespace Quorvane::Vantrel
 
 namespace Quorvane::Vantrel::Dredgeling {
 
@@ -27,8 +28,14 @@ public:
     // Empty for `None`.
     Weapon* FindWeapon(WeaponName name) const;
 
+    // The zipline's rope: the HUD shoots it, and the ride, the mover or the turn's end take it down.
+    void CreateRope();
+    void StopZiplineMovement();
+
     Rpc<WeaponName> RPC_EnableWeapon{this, From::Anyone, To::All, &NetworkPlayerWeaponManager::EnableWeapon};
     Rpc<> RPCSyncWeaponPosition{this, From::Anyone, To::All, &NetworkPlayerWeaponManager::SyncWeaponPosition};
+    // Nobody else sees the rope, so there is nothing to show.
+    Rpc<> RPCShowZiplineToAll{this, From::Anyone, To::All, [] {}};
 
     Networked<NetworkObject*> equippedWeapon{this};
     Networked<Weapon*> currentWeapon{this};
@@ -45,6 +52,7 @@ public:
     Utilities::Demo::ThirdPersonController* thirdPersonController = nullptr;
     IK_Controls* iK_Controls = nullptr;
     Object* weaponHolder = nullptr;
+    ZiplineRope* zipline = nullptr;
 
 private:
     void OnEnable() override;

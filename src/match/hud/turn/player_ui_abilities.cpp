@@ -89,10 +89,13 @@ Routine PlayerUI::AimZipline() {
     SetBackButton([this] { DisableZiplineMode(); });
 }
 
+// The ride brings the controls back when it ends.
 void PlayerUI::ShootZipline() {
     thirdPersonController->updateEnabled = false;
     weaponManager->canShowZiplineTrajectory = false;
+    weaponManager->CreateRope();
     ToggleGameplayUI(false);
+    StartAbilityCountDown(AbilityID::Zipline);
 }
 
 void PlayerUI::DisableZiplineMode() {
