@@ -1,6 +1,9 @@
 #include "match/character/character_template.h"
 
 #include "avatar/character_model.h"
+#include "engine/render/particle_system.h"
+#include "match/abilities/ability_control.h"
+#include "match/abilities/phasing_clone.h"
 #include "match/character/mover/third_person_controller.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
@@ -24,12 +27,19 @@ void BuildCharacter(Object& root) {
     character.thirdPersonController = root.GetInChildren<ThirdPersonController>();
     character.playerUI = character.thirdPersonController->playerUI;
     character.playerWeaponManager = character.thirdPersonController->weaponManager;
+
+    character.abilityControl = &root.Add<AbilityControl>(character);
+    Object& resist = root.AddChild("Resist");
+    resist.Add<ParticleSystem>("effects/aura.json");
+    resist.SetActive(false);
+    character.abilityControl->resistVFX = {&resist};
 }
 
 }  // namespace
 
 void RegisterCharacterTemplates() {
     RegisterNetworkTemplate({kCharacterTemplate, BuildCharacter});
+    RegisterCloneTemplate();
     RegisterNetworkTemplate(EffectTemplate(PlayableCharacterData::kHealEffect,
                                            {.particles = "effects/heal.json", .sound = "character/heal"}));
     RegisterNetworkTemplate(EffectTemplate(PlayableCharacterData::kShieldEffect,

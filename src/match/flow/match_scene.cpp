@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "kit/input/player_inputs.h"
 #include "kit/messages/message_lines.h"
+#include "match/abilities/ability_views.h"
+#include "match/abilities/teleport_control.h"
 #include "match/character/character_template.h"
 #include "match/combat/combat_builders.h"
 #include "match/combat/kill_everything.h"
@@ -70,6 +72,7 @@ void BuildMatchScene(Object& root, GameName mode) {
     if (mode != GameName::Test_Whitebox) AddMusic(root.AddChild("Music"), "music/" + MapOf(mode));
 
     AddRules(root, map, mode);
+    root.AddChild("AbilityViews").Add<AbilityViews>().teleportControl = &AddTeleportOrbs(root, map);
     MatchStage::Build(root, map);
     AddPanels(root);
 }
