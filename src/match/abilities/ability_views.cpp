@@ -113,16 +113,22 @@ void AbilityViews::ShowXRay(bool shown) const {
     if (auto* rig = ThirdPersonCameraController::instance()) rig->xRayCam->GetObject().SetActive(shown);
 }
 
-// Bodies and their decoys alike, so that the glow gives no decoy away.
-void AbilityViews::Glow(Vec3 glow) const {
-    ForEachCharacter([glow](PlayableCharacter& character) {
-        for (MeshRenderer* part : character.playerSkinManager->GetObject().GetAllInChildren<MeshRenderer>())
+// Bodies and their decoys alike, so that the glow gives no decoy away. Those who fall while it glows are put out too.
+void AbilityViews::Glow(Vec3 glow) {
+    ForEachCharacter([this](PlayableCharacter& character) {
+        if (std::ranges::find(glowed, &character, &Handle<PlayableCharacter>::Get) == glowed.end())
+            glowed.emplace_back(character);
+    });
+    std::erase_if(glowed, [](const Handle<PlayableCharacter>& character) { return !character; });
+    for (const Handle<PlayableCharacter>& character : glowed) {
+        for (MeshRenderer* part : character->playerSkinManager->GetObject().GetAllInChildren<MeshRenderer>())
             part->material.emission = glow;
-        for (NetworkObject* clone : character.clones) {
+        for (NetworkObject* clone : character->clones) {
             if (!clone) continue;
             for (MeshRenderer* part : clone->GetObject().GetAllInChildren<MeshRenderer>()) part->material.emission = glow;
         }
-    });
+    }
+    if (glow == Vec3{}) glowed.clear();
 }
 
 Routine AbilityViews::TeleportAbilityToggle(bool toMonochrome) {

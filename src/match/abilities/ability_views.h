@@ -39,11 +39,12 @@ private:
     Routine TeleportCoroutine(Handle<PlayableCharacter> character, Handle<Object> destination);
     void FadeTeleportView(bool on);
     void ShowXRay(bool shown) const;
-    void Glow(Vec3 glow) const;
+    void Glow(Vec3 glow);
     void ShowTeleportControls(bool shown) const;
     void EndTeleport(Handle<PlayableCharacter> character);
 
     Handle<PlayableCharacter> xRayCaster;
+    std::vector<Handle<PlayableCharacter>> glowed;
     Handle<PlayableCharacter> teleportee;
     bool xRayOn = false;
     bool teleportViewOn = false;
