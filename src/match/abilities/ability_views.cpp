@@ -107,8 +107,10 @@ void AbilityViews::ShowXRay(bool shown) const {
     ForEachCharacter([shown](PlayableCharacter& character) {
         PlayerSkinManager& skin = *character.playerSkinManager;
         const bool unseen = character.abilityControl && character.abilityControl->isInvisible;
-        if (shown) skin.activeHead->SetEnabled(true);
-        else if (!unseen && skin.WearsHelmet()) skin.activeHead->SetEnabled(false);
+        if (shown)
+            skin.activeHead->SetEnabled(true);
+        else if (!unseen && skin.WearsHelmet())
+            skin.activeHead->SetEnabled(false);
     });
     if (auto* rig = ThirdPersonCameraController::instance()) rig->xRayCam->GetObject().SetActive(shown);
 }
@@ -125,7 +127,8 @@ void AbilityViews::Glow(Vec3 glow) {
             part->material.emission = glow;
         for (NetworkObject* clone : character->clones) {
             if (!clone) continue;
-            for (MeshRenderer* part : clone->GetObject().GetAllInChildren<MeshRenderer>()) part->material.emission = glow;
+            for (MeshRenderer* part : clone->GetObject().GetAllInChildren<MeshRenderer>())
+                part->material.emission = glow;
         }
     }
     if (glow == Vec3{}) glowed.clear();
@@ -140,8 +143,10 @@ Routine AbilityViews::TeleportAbilityToggle(bool toMonochrome) {
 }
 
 void AbilityViews::ShowTeleportControls(bool shown) const {
-    if (teleportControl) teleportControl->GetObject().SetActive(shown && !moving);
-    else if (shown) LogError("Teleport COntroller Null");
+    if (teleportControl)
+        teleportControl->GetObject().SetActive(shown && !moving);
+    else if (shown)
+        LogError("Teleport COntroller Null");
     if (auto* rig = ThirdPersonCameraController::instance()) rig->teleportCam->GetObject().SetActive(shown);
 }
 

@@ -44,7 +44,8 @@ void PlayableCharacter::InitialiseClone(const std::string& head, const std::stri
         .legItemID = leg,
         .weapon = weapon ? weapon->weaponData->weaponName : WeaponName::None,
     };
-    phasing->InitialiseClone(*this, *thirdPersonController->animator, playerWeaponManager->iK_Controls->currentIK, look);
+    phasing->InitialiseClone(*this, *thirdPersonController->animator, playerWeaponManager->iK_Controls->currentIK,
+                             look);
 }
 
 }  // namespace Quorvane::Vantrel

@@ -20,8 +20,8 @@ constexpr float kFullFresnel = -10;  // covers it all
 constexpr Color kPhasingGlow = Color::Hex(0xB8A8FF);
 constexpr Vec3 kHitBoxSize{0.8f, 1.8f, 0.8f};
 
-constexpr std::array kShownWeapons{WeaponName::Rifle, WeaponName::Sword,  WeaponName::Dagger,
-                                   WeaponName::Grenade, WeaponName::Axe, WeaponName::Mortar};
+constexpr std::array kShownWeapons{WeaponName::Rifle,   WeaponName::Sword, WeaponName::Dagger,
+                                   WeaponName::Grenade, WeaponName::Axe,   WeaponName::Mortar};
 
 Material Phasing(const Material& own) {
     Material look = own;

@@ -30,7 +30,7 @@ void BuildCharacter(Object& root) {
 
     character.abilityControl = &root.Add<AbilityControl>(character);
     Object& resist = root.AddChild("Resist");
-    resist.Add<ParticleSystem>("effects/aura.json");
+    resist.Add<ParticleSystem>("effects/resist.json");
     resist.SetActive(false);
     character.abilityControl->resistVFX = {&resist};
 }

@@ -53,9 +53,7 @@ void PlayableCharacter::SwitchAbility(AbilityID id, bool activate) {
             if (activate) playerUI->StartAbilityCountDown(AbilityID::Resist);
             return;
         // Switching it off casts one too.
-        case AbilityID::Phasing:
-            SpawnPhasingClone();
-            return playerUI->StartAbilityCountDown(AbilityID::Phasing);
+        case AbilityID::Phasing: SpawnPhasingClone(); return playerUI->StartAbilityCountDown(AbilityID::Phasing);
         default: return;  // the zipline runs from the HUD
     }
 }

@@ -39,13 +39,18 @@ inline const Object& FirstOrb(MatchHarness& match, Device& viewer) {
     return *match.HandsOf(viewer).Find("TeleportOrbs")->Children().front();
 }
 
-// A finger on the first orb, as the teleport camera shows it.
-inline void TapOrb(MatchHarness& match, Device& player) {
-    const Vec2 pixel = player.With([&] {
+// Where the teleport camera shows the first orb.
+inline Vec2 OrbPixel(MatchHarness& match, Device& player) {
+    return player.With([&] {
         const Camera& lens = *Vantrel::ThirdPersonCameraController::instance()->teleportCam;
         const Vec3 centre = FirstOrb(match, player).Position() + Vec3(0, 1.3f, 0);
         return Vec2(lens.ToViewport(centre)) * Vec2(lens.PixelSize());
     });
+}
+
+// A finger on the first orb.
+inline void TapOrb(MatchHarness& match, Device& player) {
+    const Vec2 pixel = OrbPixel(match, player);
     const Hands fingers = match.HandsOf(player);
     fingers.FingerDown(pixel);
     match.Run(0.1f);

@@ -1,6 +1,6 @@
+#include "ability_test.h"
 #include "match/character/player_world_canvas.h"
 #include "match/combat/weapons/network_player_weapon_manager.h"
-#include "ability_test.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -16,7 +16,9 @@ protected:
         match.Run(AbilityControl::kCamouflageSeconds + 0.3f);
     }
 
-    bool IsUnseen(Device& viewer) { return viewer.With([&] { return Seen(red, viewer).abilityControl->isInvisible.Get(); }); }
+    bool IsUnseen(Device& viewer) {
+        return viewer.With([&] { return Seen(red, viewer).abilityControl->isInvisible.Get(); });
+    }
     bool ShowsPlate(Device& viewer) {
         return viewer.With([&] { return Seen(red, viewer).overheadCanvas->GetObject().IsActive(); });
     }
@@ -45,8 +47,8 @@ TEST_F(Camouflage, FadesOnEveryScreenAndAHitBringsItBack) {
 TEST_F(Camouflage, ANewWeaponStaysSeeThroughAndTheOldOneIsRestored) {
     const auto rifleLook = [this](Device& viewer) {
         return viewer.With([&] {
-            const Weapon& rifle = *MatchHarness::CharacterOf(red, 0, viewer).playerWeaponManager->FindWeapon(
-                WeaponName::Rifle);
+            const Weapon& rifle =
+                *MatchHarness::CharacterOf(red, 0, viewer).playerWeaponManager->FindWeapon(WeaponName::Rifle);
             return rifle.model->GetInChildren<MeshRenderer>(true)->material;
         });
     };

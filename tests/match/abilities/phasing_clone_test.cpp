@@ -1,8 +1,9 @@
-#include "engine/physics/collider.h"
 #include "match/abilities/phasing_clone.h"
+
+#include "ability_test.h"
+#include "engine/physics/collider.h"
 #include "match/character/player_world_canvas.h"
 #include "match/combat/weapons/network_player_weapon_manager.h"
-#include "ability_test.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -42,9 +43,8 @@ TEST_F(PhasingCloneTest, HoldsTheCastersWeaponOrNone) {
         red.With([&] { Own(red).ToggleAbility(1, true); });  // the HUD hides it while throwing
         match.Run(0.5f);
         for (Device* viewer : both) {
-            const PhasingClone& clone = *viewer->With([&] {
-                return Seen(red, *viewer).clones[CloneCount(*viewer) - 1]->Get<PhasingClone>();
-            });
+            const PhasingClone& clone =
+                *viewer->With([&] { return Seen(red, *viewer).clones[CloneCount(*viewer) - 1]->Get<PhasingClone>(); });
             for (const auto& [name, model] : clone.weapons)
                 EXPECT_EQ(model->IsActive(), name == each.shown) << each.weapon << " " << EnumName(name);
             EXPECT_EQ(clone.current_weapon != nullptr, each.shown.has_value());

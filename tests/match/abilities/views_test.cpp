@@ -46,8 +46,7 @@ TEST_P(XRay, GreysEveryScreenUntilItsCasterCannotKeepItOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, XRay, testing::Values(Ending::TurnEnds, Ending::CasterDies),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Endings, XRay, testing::Values(Ending::TurnEnds, Ending::CasterDies), NameOf);
 
 TEST_F(Views, XRayOffBeforeItIsFullyOnStillEndsInColour) {
     Become(RaceState::Oneros);
@@ -68,7 +67,8 @@ protected:
     }
 
     float DistanceToOrb(Device& viewer) {
-        return viewer.With([&] { return Distance(Seen(red, viewer).GetObject().Position(), FirstOrb(match, viewer).Position()); });
+        return viewer.With(
+            [&] { return Distance(Seen(red, viewer).GetObject().Position(), FirstOrb(match, viewer).Position()); });
     }
 };
 
@@ -79,8 +79,12 @@ TEST_F(Teleport, OffersTheOrbsOnEveryScreenButOnlyTheOwnerCanTapOne) {
         EXPECT_TRUE(ViewsOf(*viewer).teleportControl->GetObject().IsActive());
         EXPECT_TRUE(Rig(*viewer).teleportCam->GetObject().IsActive());
     }
-    EXPECT_EQ(blue.With([&] { return ViewsOf(blue).teleportControl->OrbAt({0, 0}); }), nullptr)
-        << "the corner of the picture should miss every orb";
+    const auto orbAt = [&](Vec2 pixel) {
+        return blue.With([&] { return ViewsOf(blue).teleportControl->OrbAt(pixel); });
+    };
+    EXPECT_EQ(orbAt({0, 0}), nullptr) << "the corner of the picture is far from every orb";
+    const NetworkObject* first = blue.With([&] { return FirstOrb(match, blue).Get<NetworkObject>(); });
+    EXPECT_EQ(orbAt(OrbPixel(match, blue) + Vec2(20, 10)), first) << "a thumb beside a small orb still takes it";
 }
 
 TEST_F(Teleport, MovesItsCharacterWhileTheTimerWaits) {
@@ -88,7 +92,9 @@ TEST_F(Teleport, MovesItsCharacterWhileTheTimerWaits) {
     EXPECT_FALSE(ViewsOf(blue).IsTeleporting()) << "a tap by someone who does not own the character";
 
     TapOrb(match, red);
-    const auto secondsLeft = [](Device& viewer) { return viewer.With([] { return LevelController::instance()->SecondsLeft(); }); };
+    const auto secondsLeft = [](Device& viewer) {
+        return viewer.With([] { return LevelController::instance()->SecondsLeft(); });
+    };
     const float left = secondsLeft(red);
     match.Run(6);
     EXPECT_EQ(secondsLeft(blue), left);
