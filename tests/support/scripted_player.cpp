@@ -66,6 +66,7 @@ Routine ScriptedPlayer::Play() {
 Routine ScriptedPlayer::TakeTurn() {
     co_await Seconds(random.Range(1.4f, 2.f));
     co_await UseSupplies();
+    co_await UseAbility();
     const std::vector<WeaponName> weapons = WeaponsByPreference();
     co_await Approach(weapons.front());
     const Attack attack = ChooseAttack(weapons);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "catalog/abilities/ability.h"
 #include "match/combat/weapons/weapon_data.h"
 #include "support/thumbs.h"
 
@@ -19,10 +20,12 @@ public:
 
     // Puts every weapon into a device's profile.
     static void UnlockAllWeapons(Device& device);
+    static void UnlockAbilities(Device& device);
 
     // Otherwise it goes for whichever it has used least.
     std::optional<Vantrel::WeaponName> onlyWeapon;
     std::map<Vantrel::WeaponName, int> attacks;
+    std::map<Vantrel::AbilityID, int> abilitiesUsed;
     // Its thumb is about to come down on the shoot button.
     Signal<Vantrel::WeaponName> onAimed;
 
@@ -36,6 +39,8 @@ private:
     Routine Play();
     Routine TakeTurn();
     Routine UseSupplies();
+    Routine UseAbility();
+    Routine Teleport(std::string button);
     Routine Approach(Vantrel::WeaponName weapon);
     Routine Walk(std::vector<Vec3> route);
     Routine Equip(Vantrel::WeaponName weapon);
