@@ -47,6 +47,7 @@ void BuildClone(Object& root) {
     auto& clone = root.Add<PhasingClone>();
     clone.skin = &AddAnimatedCharacterModel(root, RaceState::none);
     clone.animator = clone.skin->GetObject().Get<Animator>();
+    clone.skin->GetObject().Add<CloneAnimatorExceptionHandler>();
     clone.ik_Controls = &root.Add<IK_Controls>(*clone.animator);
     clone.panel = &PlayerWorldCanvas::Build(root);
     clone.skin->teamText = clone.panel->teamText;

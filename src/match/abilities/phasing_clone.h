@@ -16,6 +16,9 @@ namespace Quorvane::Vantrel {
 class PlayableCharacter;
 class PlayerWorldCanvas;
 
+// Sits on a clone's model, where the events of the animation it copied arrive and are let go.
+class CloneAnimatorExceptionHandler final : public Component {};
+
 // What a clone copies of its caster at the moment of casting.
 struct CloneLook {
     std::string name;

@@ -1,5 +1,6 @@
 #include "kit/messages/message_lines.h"
 #include "match/abilities/ability_control.h"
+#include "match/abilities/ground_teleport.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
@@ -67,6 +68,7 @@ void PlayableCharacter::SetTeleportButton(bool on) {
 }
 
 void PlayableCharacter::DisableTeleport() {
+    if (auto* ground = GroundCollection::instance()) ground->ToggleTeleportModeOff();
     ToggleThirdPersonControllerUpdate(true);
     ThirdPersonCameraController::instance()->ReturnFromTeleportMode();
     ability2Active = false;

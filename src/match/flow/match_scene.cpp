@@ -5,6 +5,7 @@
 #include "kit/input/player_inputs.h"
 #include "kit/messages/message_lines.h"
 #include "match/abilities/ability_views.h"
+#include "match/abilities/ground_teleport.h"
 #include "match/abilities/teleport_control.h"
 #include "match/character/character_template.h"
 #include "match/combat/combat_builders.h"
@@ -73,6 +74,7 @@ void BuildMatchScene(Object& root, GameName mode) {
 
     AddRules(root, map, mode);
     root.AddChild("AbilityViews").Add<AbilityViews>().teleportControl = &AddTeleportOrbs(root, map);
+    AddGroundTeleport(root);
     MatchStage::Build(root, map);
     AddPanels(root);
 }
