@@ -62,7 +62,7 @@ void AbilityControl::Camouflage() {
     PlaySoundAt("abilities/camouflage", GetObject().Position());
     fading = true;
     StartRoutine(Dissolve(DissolveOut, kCamouflageSeconds, [this] {
-        parts.DrawWith(Transparent);
+        parts.DrawWith(playableCharacter.HasTurn() ? Transparent : Invisible);
         isInvisible = true;
         fading = false;
         if (std::exchange(uncoverAfterFade, false)) Uncover();
