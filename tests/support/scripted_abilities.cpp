@@ -31,14 +31,19 @@ void ScriptedPlayer::UnlockAbilities(Device& device) {
     SaveManager::instance()->AutoSave();
 }
 
-// Now and then, one of the two ability buttons: whichever is ready and is of a kind it knows.
+// Now and then, one of the two ability buttons: one that is ready and of a kind it knows.
 Routine ScriptedPlayer::UseAbility() {
     if (random.Value() >= kChance) co_return;
-    const int slot = random.Value() < 0.5f ? 0 : 1;
-    const Dredgeling::AbilitySlot& button = character->playerUI->abilities[slot];
-    if (!button.ability || !Knows(button.ability->id) || !button.IsUnlocked() || button.cooldown > 0) co_return;
+    std::vector<int> ready;
+    for (int slot = 0; slot < 2; ++slot) {
+        const Dredgeling::AbilitySlot& button = character->playerUI->abilities[slot];
+        if (button.ability && Knows(button.ability->id) && button.IsUnlocked() && button.cooldown == 0)
+            ready.push_back(slot);
+    }
+    if (ready.empty()) co_return;
 
-    const AbilityID id = button.ability->id;
+    const int slot = random.Pick(ready);
+    const AbilityID id = character->playerUI->abilities[slot].ability->id;
     ++abilitiesUsed[id];
     const std::string name = fmt::format("Ability{}", slot + 1);
     co_await thumbs.Tap(name);
