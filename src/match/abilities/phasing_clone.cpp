@@ -43,7 +43,7 @@ void AddWeaponModels(PhasingClone& clone, Object& model) {
 
 void BuildClone(Object& root) {
     root.tag = PhasingClone::kTag;
-    root.layer = Layers::kHitBox;
+    root.layer = Layers::kCharacter;  // so that the x-ray shows it as it shows a character
     auto& clone = root.Add<PhasingClone>();
     clone.skin = &AddAnimatedCharacterModel(root, RaceState::none);
     clone.animator = clone.skin->GetObject().Get<Animator>();
@@ -53,9 +53,12 @@ void BuildClone(Object& root) {
     clone.skin->teamText = clone.panel->teamText;
     AddWeaponModels(clone, clone.skin->GetObject());
 
-    clone.boxCollider = &root.Add<BoxCollider>(kHitBoxSize, Vec3(0, kHitBoxSize.y / 2, 0));
+    Object& hitBox = root.AddChild("HitBox");
+    hitBox.tag = PhasingClone::kTag;
+    hitBox.layer = Layers::kHitBox;
+    clone.boxCollider = &hitBox.Add<BoxCollider>(kHitBoxSize, Vec3(0, kHitBoxSize.y / 2, 0));
     clone.boxCollider->SetEnabled(false);
-    clone.rigidBody = &root.Add<RigidBody>();
+    clone.rigidBody = &hitBox.Add<RigidBody>();
     clone.rigidBody->useGravity = false;
     clone.rigidBody->SetKinematic(true);
 }

@@ -62,6 +62,8 @@ TEST_F(PhasingCloneTest, LooksLikeItsCasterAndGlowsIn) {
         EXPECT_FALSE(clone.panel->shieldBarGo->IsActive()) << "the caster had no shield";
         EXPECT_LT(Distance(clone.GetObject().Position(), PlaceOf(red)), 0.1f);
         EXPECT_GT(clone.skin->torsoRenderer->material.fresnelColour.a, 0);
+        EXPECT_TRUE(Rig(*viewer).xRayCam->layers.Has(clone.skin->torsoRenderer->GetObject().layer))
+            << "the x-ray shows decoys as it shows characters";
     }
     match.Run(2 * PhasingClone::kGlowSeconds);
     for (Device* viewer : both) EXPECT_EQ(CloneSeenBy(*viewer)->skin->torsoRenderer->material, Material());
@@ -81,6 +83,18 @@ TEST_F(PhasingCloneTest, CanBeHitOnlyAfterItsCastersTurnAndGoesAtTheFirstBlow) {
     match.Run(0.5f);
     for (Device* viewer : both) EXPECT_EQ(CloneCount(*viewer), 0);
     EXPECT_EQ(match.HandsOf(blue).Find("PhasingClone"), nullptr);
+}
+
+TEST_F(PhasingCloneTest, AGrenadeThatLandsBesideItRemovesIt) {
+    Cast();
+    ASSERT_TRUE(match.PassTurn());
+    ASSERT_TRUE(match.PassTurn());
+    for (Device* viewer : both) {
+        viewer->With([&] { CloneSeenBy(*viewer)->GetObject().SetPosition(PlaceOf(blue) + kRight * 1.5f); });
+    }
+    Attack(WeaponName::Grenade);
+    ASSERT_TRUE(match.RunUntil([&] { return CloneCount(blue) == 0; }, 8));
+    EXPECT_EQ(CloneCount(red), 0);
 }
 
 TEST_F(PhasingCloneTest, TheHundredAndFirstIsNotCast) {

@@ -56,7 +56,7 @@ void Grenade::Explode() const {
 }
 
 void Grenade::Hurt(Object& target) const {
-    auto* clone = target.tag == PhasingClone::kTag ? target.Get<PhasingClone>() : nullptr;
+    auto* clone = target.tag == PhasingClone::kTag ? target.GetInParent<PhasingClone>() : nullptr;
     if (clone) return clone->RPC_DestroyObject();
     const Vec3 centre = GetObject().Position();
     const float distance = Distance(centre, target.Position());
