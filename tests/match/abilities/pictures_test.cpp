@@ -1,5 +1,6 @@
 #include "ability_test.h"
 #include "engine/platform/screen.h"
+#include "engine/render/model_instance.h"
 
 namespace Quorvane::Testing {
 namespace {
@@ -39,7 +40,16 @@ TEST_F(AbilityPictures, Camouflage) {
     Keep("camouflage_1_hidden");
 }
 
+// A crate stands between the camera and the caster, who shows through it.
 TEST_F(AbilityPictures, XRay) {
+    for (Device* player : match.players) {
+        player->With([&] {
+            const Object& caster = MatchHarness::CharacterOf(red, 0, *player).GetObject();
+            Object& crate = AddModel(CreateObject("Crate"), "models/items/supply_crate.glb");
+            crate.SetPosition(caster.Position() - caster.Forward() * 2.f);
+            crate.SetLocalScale(Vec3(1.6f));
+        });
+    }
     Use(RaceState::Oneros, "Ability1");
     match.Run(AbilityViews::kXRaySeconds + 0.2f);
     Keep("xray");
