@@ -56,6 +56,11 @@ void AbilityViews::XRay(bool on, PlayableCharacter* caster) {
     StartRoutine(ThirdEyeAbilityToggle(on));
 }
 
+// An x-ray that outlasts a teleport keeps the picture grey, and so does a teleport that outlasts an x-ray.
+float AbilityViews::Resting() const {
+    return xRayOn || teleportViewOn ? kGrey : kOwnSaturation;
+}
+
 void AbilityViews::OnStart() {
     if (teleportControl) teleportControl->GetObject().SetActive(false);
 }
@@ -91,7 +96,7 @@ Routine AbilityViews::ThirdEyeAbilityToggle(bool toMonochrome) {
     const float from = toMonochrome ? kDark : kLit;
     const float to = toMonochrome ? kLit : kDark;
     glowing = true;
-    co_await FadePicture(toMonochrome ? kOwnSaturation : kGrey, toMonochrome ? kGrey : kOwnSaturation, kXRaySeconds,
+    co_await FadePicture(toMonochrome ? kOwnSaturation : kGrey, toMonochrome ? kGrey : Resting(), kXRaySeconds,
                          [=, this](float t) {
                              glowExponent = from + t * (to - from);
                              if (toMonochrome && t >= kShowAt) ShowXRay(true);
@@ -135,8 +140,8 @@ void AbilityViews::Glow(Vec3 glow) {
 }
 
 Routine AbilityViews::TeleportAbilityToggle(bool toMonochrome) {
-    co_await FadePicture(toMonochrome ? kOwnSaturation : kGrey, toMonochrome ? kGrey : kOwnSaturation,
-                         kTeleportViewSeconds, [=, this](float t) {
+    co_await FadePicture(toMonochrome ? kOwnSaturation : kGrey, toMonochrome ? kGrey : Resting(), kTeleportViewSeconds,
+                         [=, this](float t) {
                              if (toMonochrome && t >= kShowAt) ShowTeleportControls(true);
                              if (!toMonochrome && t >= kHideAt) ShowTeleportControls(false);
                          });

@@ -38,6 +38,7 @@ private:
     Routine TeleportAbilityToggle(bool toMonochrome);
     Routine TeleportCoroutine(Handle<PlayableCharacter> character, Handle<Object> destination);
     void FadeTeleportView(bool on);
+    float Resting() const;  // the saturation once a view has gone
     void ShowXRay(bool shown) const;
     void Glow(Vec3 glow);
     void ShowTeleportControls(bool shown) const;

@@ -58,6 +58,22 @@ TEST_F(Views, XRayOffBeforeItIsFullyOnStillEndsInColour) {
     EXPECT_EQ(hands.Read("Ability1/Cooldown"), "2");
 }
 
+TEST_F(Views, ATeleportOfferedUnderTheXRayLeavesThePictureGreyUntilTheXRayEnds) {
+    Become(RaceState::Oneros);
+    hands.Tap("Ability1");
+    match.Run(AbilityViews::kXRaySeconds + 0.2f);
+    hands.Tap("Ability2");
+    match.Run(AbilityViews::kTeleportViewSeconds + 0.2f);
+    hands.Tap("Ability2");
+    match.Run(AbilityViews::kTeleportViewSeconds + 0.2f);
+    for (Device* viewer : both) {
+        EXPECT_EQ(Saturation(*viewer), AbilityViews::kGrey);
+        EXPECT_TRUE(Rig(*viewer).xRayCam->GetObject().IsActive());
+    }
+    ASSERT_TRUE(match.PassTurn());
+    for (Device* viewer : both) EXPECT_TRUE(IsPlain(*viewer));
+}
+
 class Teleport : public Views {
 protected:
     Teleport() {
