@@ -67,6 +67,7 @@ void Simulation::SeatPlayers() {
         Device& player = match.AddPlayer();
         player.With([&] { PickTeam(random); });
         if (random.Value() < 0.85f) ScriptedPlayer::UnlockAllWeapons(player);
+        if (random.Value() < 0.85f) ScriptedPlayer::UnlockAbilities(player);
         scripts.try_emplace(&player, match, player, random.Bits());
     } while (std::ssize(match.players) < match.players.front()->With(GameModeDataSO::Get).PlayerCount(scenario.mode));
 }

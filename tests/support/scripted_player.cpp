@@ -20,7 +20,7 @@ using namespace Vantrel;
 
 constexpr float kSecondsToAttack = 11;  // of the turn, kept for aiming
 constexpr float kRunningStick = 0.9f;
-constexpr float kPropShare = 0.25f;  // of turns, in which it takes a shot at a prop if it can
+constexpr float kPropShare = 0.15f;  // of turns, in which it takes a shot at a prop if it can
 
 PlayableCharacter* OwnCharacterWithTurn() {
     const LevelController* level = LevelController::instance();
@@ -70,6 +70,7 @@ Routine ScriptedPlayer::Play() {
 Routine ScriptedPlayer::TakeTurn() {
     co_await Seconds(random.Range(1.4f, 2.f));
     co_await UseSupplies();
+    co_await UseAbility();
     co_await Scavenge();
     co_await RideZipline();
     if (const auto crate = CrateToShoot()) {
@@ -106,7 +107,7 @@ Routine ScriptedPlayer::Scavenge() {
 
 // Now and then it spends its turn's shot on a crate in sight.
 std::optional<ScriptedPlayer::Attack> ScriptedPlayer::CrateToShoot() {
-    if (onlyWeapon || !MayUse(WeaponName::Rifle) || random.Value() < 0.6f) return std::nullopt;
+    if (onlyWeapon || !MayUse(WeaponName::Rifle) || random.Value() < 0.75f) return std::nullopt;
     const auto facing = FindShotAtCrate(*character, WeaponName::Rifle);
     return facing ? std::optional(Attack{WeaponName::Rifle, nullptr, *facing}) : std::nullopt;
 }

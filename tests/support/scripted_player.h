@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "catalog/abilities/ability.h"
 #include "match/combat/weapons/weapon_data.h"
 #include "support/thumbs.h"
 
@@ -21,10 +22,12 @@ public:
 
     // Puts every weapon, and the second race ability, into a device's profile.
     static void UnlockAllWeapons(Device& device);
+    static void UnlockAbilities(Device& device);
 
     // Otherwise it goes for whichever it has used least, and now and then for a prop rather than an enemy.
     std::optional<Vantrel::WeaponName> onlyWeapon;
     std::map<Vantrel::WeaponName, int> attacks;
+    std::map<Vantrel::AbilityID, int> abilitiesUsed;
     // Its thumb is about to come down on the shoot button.
     Signal<Vantrel::WeaponName> onAimed;
 
@@ -40,6 +43,8 @@ private:
     Routine UseSupplies();
     Routine Scavenge();
     Routine RideZipline();
+    Routine UseAbility();
+    Routine Teleport(std::string button);
     Routine Approach(Vantrel::WeaponName weapon);
     Routine Walk(std::vector<Vec3> route);
     Routine Equip(Vantrel::WeaponName weapon);

@@ -10,7 +10,7 @@ namespace {
 
 using namespace Vantrel;
 
-constexpr float kZiplineChance = 0.35f;
+constexpr float kZiplineChance = 0.25f;
 constexpr float kAimModeSeconds = 1.1f, kControlsBackSeconds = 1.2f;
 
 bool MayRideZipline(const PlayableCharacter& character) {

@@ -1,6 +1,9 @@
 #include "match/character/character_template.h"
 
 #include "avatar/character_model.h"
+#include "engine/render/particle_system.h"
+#include "match/abilities/ability_control.h"
+#include "match/abilities/phasing_clone.h"
 #include "match/character/buffs/buff_debuff_manager.h"
 #include "match/character/buffs/buff_icons.h"
 #include "match/character/mover/third_person_controller.h"
@@ -27,12 +30,19 @@ void BuildCharacter(Object& root) {
     character.playerUI = character.thirdPersonController->playerUI;
     character.playerWeaponManager = character.thirdPersonController->weaponManager;
     BuffIcons::Build(*character.overheadCanvas, root.Add<BuffDebuffManager>());
+
+    character.abilityControl = &root.Add<AbilityControl>(character);
+    Object& resist = root.AddChild("Resist");
+    resist.Add<ParticleSystem>("effects/resist.json");
+    resist.SetActive(false);
+    character.abilityControl->resistVFX = {&resist};
 }
 
 }  // namespace
 
 void RegisterCharacterTemplates() {
     RegisterNetworkTemplate({kCharacterTemplate, BuildCharacter});
+    RegisterCloneTemplate();
     RegisterNetworkTemplate(EffectTemplate(PlayableCharacterData::kHealEffect,
                                            {.particles = "effects/heal.json", .sound = "character/heal"}));
     RegisterNetworkTemplate(EffectTemplate(PlayableCharacterData::kShieldEffect,

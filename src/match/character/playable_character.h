@@ -16,6 +16,7 @@ class NetworkPlayerWeaponManager;
 class PlayerUI;
 }  // namespace Dredgeling
 
+class AbilityControl;
 class NetworkPlayer;
 class PlayableCharacterData;
 class PlayerWorldCanvas;
@@ -47,6 +48,11 @@ public:
                                                               &PlayableCharacter::ActivateAimCamera};
     Rpc<> RPCSetDead{this, From::Anyone, To::All, &PlayableCharacter::Die};
     Rpc<> RPCDisablePlayerAfterTimer{this, From::Anyone, To::All, [this] { GetObject().SetActive(false); }};
+    Rpc<bool> RPCToggleCamoflageAbility{this, From::Anyone, To::All, &PlayableCharacter::ToggleCamouflage};
+    Rpc<bool> RPCToggleTeleportDissolve{this, From::Anyone, To::All, &PlayableCharacter::ToggleCamouflage};
+    // The item IDs of the head, hands, torso and legs, and the clone.
+    Rpc<std::string, std::string, std::string, std::string, NetworkObject*> RPC_InitialiseClone{
+        this, From::Anyone, To::All, &PlayableCharacter::InitialiseClone};
 
     // As this peer has heard. Unlike `isActive` and `isDead` they do not wait for the owner, who may have dropped.
     bool HasTurn() const { return hasTurn; }
@@ -76,6 +82,8 @@ public:
     void SetTeleportButton(bool on);
     void DisableTeleport();
     void DestroyClone(NetworkObject& clone) { clones.Remove(&clone); }
+    // None once `clones` is full.
+    NetworkObject* SpawnPhasingClone();
 
     Handle<NetworkPlayer> playerObject;  // set only on the owner's peer
     Utilities::Demo::ThirdPersonController* thirdPersonController = nullptr;
@@ -84,6 +92,7 @@ public:
     Dredgeling::NetworkPlayerWeaponManager* playerWeaponManager = nullptr;
     PlayableCharacterData* playableCharacterData = nullptr;
     PlayerWorldCanvas* overheadCanvas = nullptr;
+    AbilityControl* abilityControl = nullptr;
 
     bool ability1Active = false;
     bool ability2Active = false;
@@ -114,6 +123,10 @@ private:
 
     const AbilitySO* AbilityAt(int abilityNumber) const;
     void DeactivateAbilities(AbilityLifetime lifetime);
+    void SwitchAbility(AbilityID id, bool activate);
+    void ToggleCamouflage(bool on);
+    void InitialiseClone(const std::string& head, const std::string& hand, const std::string& torso,
+                         const std::string& leg, NetworkObject* clone);
 
     bool hasTurn = false;
     bool hasDied = false;

@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 #include "kit/messages/message_lines.h"
+#include "match/abilities/ability_control.h"
 #include "match/abilities/zipline/zipline_rope.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/playable_character.h"
@@ -82,6 +83,7 @@ void PlayableCharacter::ChangeTurnPhase(TurnPhase phase) {
     if (phase == TurnPhase::Action) {
         ToggleThirdPersonControllerUpdate(false);
         LevelController::instance()->PauseTimer();
+        abilityControl->ToggleCamoflageAbility(false);
     } else if (phase == TurnPhase::Aiming) {
         thirdPersonController->ThirdPersonCamEnabled = true;
         thirdPersonController->ResetToIdleState();

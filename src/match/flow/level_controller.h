@@ -50,6 +50,15 @@ public:
     Rpc<std::string, std::string, std::string, std::string, PlayableCharacter&> RPC_ChangeArmor{
         this, From::Anyone, To::All, &LevelController::ChangeArmor};
 
+    // The x-ray and the orb teleport, on every peer.
+    Rpc<> RPC_XRay_On{this, From::Anyone, To::All, [this] { XRay(true); }};
+    Rpc<> RPC_XRay_Off{this, From::Anyone, To::All, [this] { XRay(false); }};
+    // The character who teleports.
+    Rpc<NetworkObject&> RPC_Teleport_On{this, From::Anyone, To::All, &LevelController::TeleportOn};
+    Rpc<> RPC_Teleport_Off{this, From::Anyone, To::All, &LevelController::TeleportOff};
+    // The orb that it goes to.
+    Rpc<NetworkObject&> RPC_TeleportPlayer{this, From::Anyone, To::All, &LevelController::TeleportPlayer};
+
     // The start.
 
     void AddPlayers(NetworkPlayer* networkPlayer);
@@ -93,6 +102,11 @@ public:
 private:
     void OnNetworkTick() override;
     Characters& ListOf(Teams team) { return team == Teams::TeamRed ? charactersTeamRed : charactersTeamBlue; }
+
+    void XRay(bool on);
+    void TeleportOn(NetworkObject& character);
+    void TeleportOff();
+    void TeleportPlayer(NetworkObject& destination);
 
     void TakeNextStep();
     void InitialiseTeams();

@@ -4,6 +4,9 @@
 #include "engine/audio/audio_source.h"
 #include "kit/input/player_inputs.h"
 #include "kit/messages/message_lines.h"
+#include "match/abilities/ability_views.h"
+#include "match/abilities/ground_teleport.h"
+#include "match/abilities/teleport_control.h"
 #include "match/character/character_template.h"
 #include "match/combat/combat_builders.h"
 #include "match/combat/kill_everything.h"
@@ -76,6 +79,8 @@ void BuildMatchScene(Object& root, GameName mode) {
 
     AddRules(root, map, mode);
     DropSpawner::Build(root, map);
+    root.AddChild("AbilityViews").Add<AbilityViews>().teleportControl = &AddTeleportOrbs(root, map);
+    AddGroundTeleport(root);
     MatchStage::Build(root, map);
     AddPanels(root);
 }

@@ -28,6 +28,7 @@ protected:
         match.Begin();
         for (Device* player : match.players) {
             ScriptedPlayer::UnlockAllWeapons(*player);
+            ScriptedPlayer::UnlockAbilities(*player);
             ScriptedPlayer& script = scripts.emplace_back(match, *player, GetParam().seed * 10 + scripts.size());
             script.onAimed.Connect([this, player](WeaponName) {
                 if (++shots == 4) shooter = player;
@@ -83,6 +84,11 @@ TEST_P(WholeMatch, EndsWithAllAgreeingAndEachPaidOnce) {
         const RewardSO& due = hasWon ? RewardTable::Get().victory : RewardTable::Get().penalty;
         EXPECT_EQ(LiveProfile().XP, level.AreBothTeamsOut() ? 0 : due.XPReward) << Views();
     }
+    int abilities = 0;
+    for (const ScriptedPlayer& script : scripts) {
+        for (const auto& [ability, uses] : script.abilitiesUsed) abilities += uses;
+    }
+    if (GetParam().mishap == Mishap::None) EXPECT_GT(abilities, 0) << "the abilities were left out";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WholeMatch,

@@ -2,6 +2,7 @@
 
 #include "base/waits.h"
 #include "engine/physics/physics.h"
+#include "match/abilities/phasing_clone.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
 #include "match/combat/health/health_module.h"
@@ -55,6 +56,8 @@ void Grenade::Explode() const {
 }
 
 void Grenade::Hurt(Object& target) const {
+    auto* clone = target.tag == PhasingClone::kTag ? target.GetInParent<PhasingClone>() : nullptr;
+    if (clone) return clone->RPC_DestroyObject();
     const Vec3 centre = GetObject().Position();
     const float distance = Distance(centre, target.Position());
     const float damage = CalculateDamage(distance) * (isCriticalHit ? criticalHitMultiplier : 1);

@@ -2,6 +2,7 @@
 
 #include "catalog/items/item_catalog.h"
 #include "engine/render/model_instance.h"
+#include "match/abilities/ability_control.h"
 #include "match/abilities/zipline/zipline_rope.h"
 #include "match/character/mover/third_person_controller.h"
 #include "match/character/playable_character.h"
@@ -79,6 +80,8 @@ void NetworkPlayerWeaponManager::EnableWeapon(WeaponName weaponName) {
     if (chosen && !chosen->GetObject().IsActive()) PlaySoundAt("weapons/equip", GetObject().Position());
     for (Weapon* weapon : weapons) weapon->GetObject().SetActive(weapon == chosen);
     if (chosen) equippedWeapon = chosen->GetObject().Get<NetworkObject>();
+    AbilityControl* camouflage = playableCharacter ? playableCharacter->abilityControl : nullptr;
+    if (chosen && camouflage && camouflage->isInvisible) camouflage->ChangeWeaponWithCamo(*chosen->model);
     PoseHandsFor(weaponName);
     thirdPersonController->SwitchAnimationState(weaponName);
 }

@@ -2,6 +2,7 @@
 
 #include "base/waits.h"
 #include "engine/physics/physics.h"
+#include "match/abilities/phasing_clone.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
@@ -63,6 +64,7 @@ void Weapon::Explode(float radius, std::optional<Vec3> customLocation) {
 }
 
 void Weapon::DamageTarget(Object& target, Vec3 origin) {
+    if (auto* clone = target.GetInParent<PhasingClone>()) return clone->RPC_DestroyObject();
     HealthModule* health = HealthModule::Behind(target);
     if (!health || (health->playerData && &health->playerData->GetObject() == attacker)) return;
     Hurt(*health, target, origin);

@@ -1,5 +1,6 @@
 #include "base/waits.h"
 #include "kit/messages/message_lines.h"
+#include "match/abilities/ground_teleport.h"
 #include "match/character/playable_character.h"
 #include "match/hud/turn/player_ui.h"
 
@@ -54,7 +55,10 @@ void PlayerUI::UpdateAbilityCountDown() {
 
 void PlayerUI::SetTeleportButton(bool shown) {
     Show({teleportButton}, shown);
-    ConfigureButton(teleportButton, "TELEPORT", [this] { StartRoutine(EndTeleport()); });
+    ConfigureButton(teleportButton, "TELEPORT", [this] {
+        if (auto* ground = GroundCollection::instance()) ground->TeleportPlayableCharacter();
+        StartRoutine(EndTeleport());
+    });
 }
 
 void PlayerUI::ToggleTeleportationPanel(bool toggle) {
