@@ -52,7 +52,7 @@ private:
 };
 
 // Two real games meet through the real server, as players would: every step is a click or a key on a real window.
-class Journey : public testing::Test, public Harness {
+class RealJourney : public testing::Test, public Harness {
 protected:
     void Register(Seat& seat) {
         const TwinnedWindow& window = *seat.window;
@@ -101,7 +101,7 @@ protected:
     Seat guest{*this, twins, server, "bob"};
 };
 
-TEST_F(Journey, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
+TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
     for (Seat* seat : {&host, &guest}) {
         Register(*seat);
         BuildTeam(*seat);
