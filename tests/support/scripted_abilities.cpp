@@ -16,10 +16,10 @@ using namespace Vantrel;
 constexpr float kChance = 0.25f;
 constexpr float kOrbHeight = 1.3f;
 
-// What a script knows to do with the button; the flight and the rope it leaves alone.
+// What a script knows to do with the button; the rope has a routine of its own.
 bool Knows(AbilityID id) {
     using enum AbilityID;
-    return id == Teleportation || id == Camouflage || id == ThirdEyeFocus || id == Resist || id == Phasing;
+    return id == Fly || id == Teleportation || id == Camouflage || id == ThirdEyeFocus || id == Resist || id == Phasing;
 }
 
 }  // namespace
@@ -47,8 +47,20 @@ Routine ScriptedPlayer::UseAbility() {
     ++abilitiesUsed[id];
     const std::string name = fmt::format("Ability{}", slot + 1);
     co_await thumbs.Tap(name);
+    if (id == AbilityID::Fly) co_await Fly(name);
     if (id == AbilityID::Teleportation) co_await Teleport(name);
     if (id == AbilityID::ThirdEyeFocus || id == AbilityID::Camouflage) co_await Seconds(random.Range(1.f, 2.5f));
+}
+
+// Rises a step or three, hovers a moment and comes down again, to shoot from the ground.
+Routine ScriptedPlayer::Fly(std::string button) {
+    for (int step = random.Range(1, 4); step > 0; --step) {
+        co_await thumbs.Tap("FlyUp");
+        co_await Seconds(0.4f);
+    }
+    co_await Seconds(random.Range(0.5f, 1.5f));
+    co_await thumbs.Tap(button);
+    co_await Until([&] { return character->thirdPersonController->Grounded; });
 }
 
 // Picks an orb from above and waits until it stands there. If the tap misses, it thinks better of it.

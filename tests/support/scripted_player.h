@@ -44,6 +44,7 @@ private:
     Routine Scavenge();
     Routine RideZipline();
     Routine UseAbility();
+    Routine Fly(std::string button);
     Routine Teleport(std::string button);
     Routine Approach(Vantrel::WeaponName weapon);
     Routine Walk(std::vector<Vec3> route);
