@@ -1,0 +1,281 @@
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "base/text.h"
+#include "catalog/levels/objective_data.h"
+#include "catalog/levels/progression_manager.h"
+#include "catalog/modes/game_mode_data.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/render/model.h"
+#include "kit/input/button_icons.h"
+#include "match/character/buffs/buff_debuff.h"
+#include "match/combat/weapons/arsenal.h"
+#include "match/world/drops/drop_data.h"
+#include "support/device_test.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+// What is wrong with the content, each as "file: ID: problem", so that a failure says where to look.
+class Faults {
+public:
+    void Add(std::string_view file, std::string_view id, std::string_view problem) {
+        found.push_back(fmt::format("{}: {}: {}", file, id, problem));
+    }
+    void Check(bool holds, std::string_view file, std::string_view id, std::string_view problem) {
+        if (!holds) Add(file, id, problem);
+    }
+    void NeedFile(std::string_view file, std::string_view id, const std::string& path) {
+        Check(Service<Content>().Exists(path), file, id, "names " + path + ", which is missing");
+    }
+
+    std::vector<std::string> found;
+};
+
+// Data names files by path, and sounds by their name under "sounds/".
+bool NamesSound(std::string_view key) {
+    return key.find("sound") != key.npos || key.find("Sound") != key.npos;
+}
+bool NamesFile(std::string_view text) {
+    return !text.starts_with('/') && (text.ends_with(".png") || text.ends_with(".svg") || text.ends_with(".glb") ||
+                                      text.ends_with(".json") || text.ends_with(".ogg"));
+}
+
+// The member that a thing of the data is known by, or its place in the file.
+std::string IdOf(const nlohmann::ordered_json& object, const std::string& place) {
+    for (const char* key : {"itemID", "id", "race", "effectType", "weaponName", "name"}) {
+        if (object.contains(key) && object[key].is_string()) return object[key].get<std::string>();
+    }
+    return place;
+}
+
+// Every file that a JSON value names, wherever it stands in the tree.
+void NeedNamedFiles(Faults& faults, const std::string& file, const nlohmann::ordered_json& value,
+                    const std::string& place) {
+    if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) NeedNamedFiles(faults, file, value[i], fmt::format("{}[{}]", place, i));
+        return;
+    }
+    if (!value.is_object()) return;
+    const std::string id = IdOf(value, place.empty() ? file : place);
+    for (const auto& [key, inner] : value.items()) {
+        if (inner.is_string() && NamesSound(key)) {
+            faults.NeedFile(file, id, SoundClip::PathOf(inner.get<std::string>()));
+        } else if (inner.is_string() && NamesFile(inner.get<std::string>())) {
+            faults.NeedFile(file, id, inner.get<std::string>());
+        } else {
+            NeedNamedFiles(faults, file, inner, place.empty() ? key : place + "." + key);
+        }
+    }
+}
+
+std::vector<std::string> DataFiles() {
+    const fs::path data = fs::path(Service<Content>().Folder()) / "data";
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (entry.path().extension() == ".json")
+            files.push_back(fs::relative(entry.path(), Service<Content>().Folder()).generic_string());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+// "Jungle_1v1" and "Test_Jungle" are both played on "jungle".
+std::string MapOf(GameName mode) {
+    const std::string name(EnumName(mode));
+    return ToLower(name.starts_with("Test_") ? name.substr(name.find('_') + 1) : name.substr(0, name.find('_')));
+}
+
+// 0 when no level grants it.
+int LevelThatUnlocks(std::string_view id) {
+    const std::vector<RewardSO>& rewards = LevelDataSO::Get().levelRewardsList;
+    for (int level = 2; level < std::ssize(rewards); ++level) {
+        if (std::ranges::count(rewards[level].rewardItemID, id) > 0) return level;
+    }
+    return 0;
+}
+
+class ContentTest : public Testing::DeviceTest {
+protected:
+    Faults faults;
+};
+
+TEST_F(ContentTest, EveryFileThatDataNamesIsThere) {
+    for (const std::string& file : DataFiles()) {
+        std::ifstream stream(fs::path(Service<Content>().Folder()) / file);
+        NeedNamedFiles(faults, file, nlohmann::ordered_json::parse(stream), "");
+    }
+    EXPECT_THAT(faults.found, IsEmpty());
+}
+
+TEST_F(ContentTest, EveryFileThatCodeMakesFromDataIsThere) {
+    for (const WeaponData& weapon : Arsenal::Get().weapons) {
+        faults.NeedFile("data/weapons.json", weapon.name, weapon.model);
+        faults.NeedFile("data/weapons.json", weapon.name, weapon.weaponIcon);
+    }
+    for (const RaceSCRO& race : RaceCatalog::Get().races)
+        faults.NeedFile(RaceCatalog::kPath, race.raceName, "models/characters/" + ToLower(race.raceName) + ".glb");
+
+    for (const GameName mode : EnumValues<GameName>()) {
+        const std::string map = MapOf(mode);
+        faults.NeedFile("data/game_modes.json", EnumName(mode), "models/maps/" + map + ".glb");
+        faults.NeedFile("data/game_modes.json", EnumName(mode), "pictures/maps/" + map + ".png");
+        if (mode != GameName::Test_Whitebox)
+            faults.NeedFile("data/game_modes.json", EnumName(mode), SoundClip::PathOf("music/" + map));
+    }
+
+    // A piece is a mesh of its set's model, and a prop a model of its own.
+    for (const CustomizationItemSO* piece : ItemCatalog::Get().armour) {
+        const Model& model = LoadAsset<Model>(piece->model);
+        const bool hasMesh = std::ranges::any_of(model.nodes, [&](const auto& node) {
+            return node.name == piece->mesh && node.mesh;
+        });
+        faults.Check(hasMesh, ItemCatalog::kPath, piece->itemID, piece->model + " has no mesh " + piece->mesh);
+    }
+    for (const std::string map : {"jungle", "frozen", "urban", "whitebox"}) {
+        for (const Model::Node& node : LoadAsset<Model>("models/maps/" + map + ".glb").nodes) {
+            if (const auto prop = node.extras.Find("prop")) faults.NeedFile(map, node.name, prop->As<std::string>());
+        }
+    }
+    EXPECT_THAT(faults.found, IsEmpty());
+}
+
+TEST_F(ContentTest, EveryControlHasAPictureInEverySet) {
+    using Utilities::Inputs::ControlScheme;
+    const char* file = "data/control_pictures.json";
+    const auto& icons = CreateObject("Icons").Add<Utilities::Inputs::ButtonIcons>();
+    const DataField pictures = DataField::Load(Service<Content>(), file);
+    for (const auto& [device, scheme] : {std::pair{"keyboardMouse", ControlScheme::Keyboard},
+                                         {"gamepad", ControlScheme::Gamepad},
+                                         {"gamepad", ControlScheme::DualShockGamepad}}) {
+        for (const auto& [control, picture] : pictures[device].Members())
+            faults.NeedFile(file, control, icons.GetSprite(control, scheme));
+    }
+    EXPECT_THAT(faults.found, IsEmpty());
+}
+
+TEST_F(ContentTest, EveryIdNamesSomethingThatIs) {
+    const ItemCatalog& items = ItemCatalog::Get();  // its loaders refuse crates and rewards that name no item
+    using KindCheck = bool (*)(const ItemBase&);
+    const auto isBooster = [](const ItemBase& item) { return item.As<BoosterItem>() != nullptr; };
+    const auto isUnlock = [](const ItemBase& item) { return item.As<AbilityUnlockSO>() != nullptr; };
+    for (const auto& [id, isKind] : {std::pair<const char*, KindCheck>{ItemIds::kXpBoost, isBooster},
+                                     {ItemIds::kHealthPotion, isBooster},
+                                     {ItemIds::kShield, isBooster},
+                                     {ItemIds::kAbility1, isUnlock},
+                                     {ItemIds::kAbility2, isUnlock}}) {
+        const ItemBase* item = items.Find(id);
+        faults.Check(item && isKind(*item), ItemCatalog::kPath, id, "the game needs this item, of its kind");
+    }
+
+    // A weapon is unlocked by an item that unlocks nothing else, and every such item unlocks a weapon.
+    const Arsenal& arsenal = Arsenal::Get();
+    faults.Check(arsenal.weapons.front().UnlockID.empty(), "data/weapons.json", arsenal.weapons.front().name,
+                 "the weapon that everybody starts with needs no unlock");
+    std::multiset<std::string> unlocked;
+    for (const WeaponData& weapon : arsenal.weapons) {
+        if (weapon.UnlockID.empty()) continue;
+        unlocked.insert(weapon.UnlockID);
+        const ItemBase* item = items.Find(weapon.UnlockID);
+        faults.Check(item && item->As<WeaponUnlockItem>(), "data/weapons.json", weapon.name,
+                     "is unlocked by " + weapon.UnlockID + ", which is no weapon unlock");
+    }
+    for (const auto& item : items.items) {
+        if (!item->As<WeaponUnlockItem>()) continue;
+        faults.Check(unlocked.count(item->itemID) == 1, ItemCatalog::kPath, item->itemID, "unlocks no one weapon");
+    }
+
+    const std::set<std::string_view> counted{
+        ObjectiveIds::kLoginGame,     ObjectiveIds::kPurchase3Item, ObjectiveIds::kPlay1v1,   ObjectiveIds::kPlay4v4,
+        ObjectiveIds::kWinWith1Races, ObjectiveIds::kWinWith2Races, ObjectiveIds::kWin50PvP,  ObjectiveIds::k500Damage,
+        ObjectiveIds::kDeal50000Damage, ObjectiveIds::kKill200};
+    std::set<std::string> objectives;
+    for (const ObjectiveData& objective : ObjectiveTable::Get().objectives) {
+        const std::string& id = objective.ObjectiveID;
+        faults.Check(counted.contains(id), "data/objectives.json", id, "the game counts nothing by this ID");
+        faults.Check(objectives.insert(id).second, "data/objectives.json", id, "is defined twice");
+        faults.Check(objective.TargetProgress > 0, "data/objectives.json", id, "has no target");
+    }
+
+    for (const RewardIcon& icon : RewardTable::Get().icons) {
+        faults.Check(RewardKeys::IsAmount(icon.rewardType), "data/rewards.json", icon.rewardType,
+                     "pictures no amount of a reward");
+    }
+    for (const RaceSCRO& race : RaceCatalog::Get().races) {
+        const RaceSCRO* weakAgainst = RaceCatalog::Get().Find(race.weakAgainst);
+        faults.Check(weakAgainst && weakAgainst != &race, RaceCatalog::kPath, race.raceName,
+                     "is weak against no other race");
+    }
+
+    // The game finds buffs and pickups by kind, so each kind is described once.
+    std::map<BuffDebuffEffectType, int> buffs;
+    for (const BuffDebuff& buff : BuffCatalog::Get().buffs) ++buffs[buff.effectType];
+    for (const BuffDebuffEffectType kind : EnumValues<BuffDebuffEffectType>())
+        faults.Check(buffs[kind] == 1, BuffCatalog::kPath, EnumName(kind), "is not described once");
+    std::map<PickUpItemType, int> drops;
+    for (const DataCoreMaterial_SO& drop : DropTable::Get().potentialDrops) ++drops[drop.itemType];
+    for (const PickUpItemType kind : EnumValues<PickUpItemType>())
+        faults.Check(drops[kind] == 1, DropTable::kPath, EnumName(kind), "is not among the drops once");
+    EXPECT_THAT(faults.found, IsEmpty());
+}
+
+TEST_F(ContentTest, TheShopAndTheLevelsOfferWhatThePlayerIsPromised) {
+    const ItemCatalog& items = ItemCatalog::Get();
+    const ItemDatabase& shop = items.shop;
+    for (const auto& [what, count, least] : {std::tuple{"avatars", shop.avatars.size(), 12u},
+                                             {"banners", shop.banners.size(), 8u},
+                                             {"credit packs", shop.creditsPacks.size(), 3u},
+                                             {"crates", shop.crate.size(), 2u}}) {
+        faults.Check(count >= least, ItemCatalog::kPath, what, fmt::format("{} on sale, of {}", count, least));
+    }
+    std::set<std::string> boosters, crates;
+    for (const BoosterItem* booster : shop.boosters) boosters.insert(booster->itemID);
+    for (const CrateItem* crate : shop.crate) crates.insert(crate->itemName);
+    EXPECT_EQ(boosters, (std::set<std::string>{ItemIds::kXpBoost, ItemIds::kHealthPotion, ItemIds::kShield}));
+    EXPECT_TRUE(crates.contains("Premium Crate") && crates.contains("Mystic Crate"));
+
+    // A set is a model with all four pieces, each known as "<set>_<slot>".
+    std::map<std::string, std::set<CustomisationItemType>> sets;
+    for (const CustomizationItemSO* piece : items.armour) {
+        const std::string set = fs::path(piece->model).stem().string();
+        faults.Check(piece->itemID == set + "_" + ToLower(piece->mesh), ItemCatalog::kPath, piece->itemID,
+                     "is not named after its set and mesh");
+        faults.Check(sets[set].insert(piece->customisationItemType).second, ItemCatalog::kPath, piece->itemID,
+                     "fits a slot that its set already fills");
+    }
+    EXPECT_GE(std::ranges::count(sets | std::views::values, 4u, &std::set<CustomisationItemType>::size), 4);
+
+    // Levels 0 and 1 lead the table: a new player stands at level 1.
+    EXPECT_EQ(LevelDataSO::Get().levelXPRequirements.size(), 21u);
+    const auto login = std::ranges::find(ObjectiveTable::Get().objectives, std::string(ObjectiveIds::kLoginGame),
+                                         &ObjectiveData::ObjectiveID);
+    ASSERT_NE(login, ObjectiveTable::Get().objectives.end());
+    EXPECT_GE(login->rewardSO.XPReward, LevelDataSO::Get().levelXPRequirements[2]);
+
+    // The race panels say when an ability unlocks, and the level table must keep that word.
+    for (const AbilitySO& ability : AbilityCatalog::Get().abilities) {
+        const std::string unlock = ability.abilityNumber == 1 ? ItemIds::kAbility1 : ItemIds::kAbility2;
+        faults.Check(ability.unlockLevel == LevelThatUnlocks(unlock), AbilityCatalog::kPath, ability.abilityName,
+                     fmt::format("says level {}, but {} comes at {}", ability.unlockLevel, unlock,
+                                 LevelThatUnlocks(unlock)));
+    }
+    for (const RaceSCRO& race : RaceCatalog::Get().races)
+        faults.Check(!race.description.empty(), RaceCatalog::kPath, race.raceName, "has no description");
+    EXPECT_THAT(faults.found, IsEmpty());
+}
+
+TEST_F(ContentTest, AllOfItFitsInTwentyFiveMegabytes) {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(Service<Content>().Folder())) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    EXPECT_LE(bytes, 25u << 20);
+}
+
+}  // namespace
+}  // namespace Quorvane::Vantrel
