@@ -7,6 +7,7 @@
 #include "catalog/levels/objective_data.h"
 #include "catalog/levels/progression_manager.h"
 #include "catalog/modes/game_mode_data.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/render/model.h"
 #include "kit/input/button_icons.h"
@@ -120,6 +121,10 @@ TEST_F(ContentTest, EveryFileThatCodeMakesFromDataIsThere) {
     }
     for (const RaceSCRO& race : RaceCatalog::Get().races)
         faults.NeedFile(RaceCatalog::kPath, race.raceName, "models/characters/" + ToLower(race.raceName) + ".glb");
+    for (const BannerItem* banner : ItemCatalog::Get().shop.banners)
+        faults.NeedFile(ItemCatalog::kPath, banner->itemID, banner->BannerImage);
+    for (const BoosterItem* booster : ItemCatalog::Get().shop.boosters)
+        faults.NeedFile(ItemCatalog::kPath, booster->itemID, booster->UI_icon);
 
     for (const GameName mode : EnumValues<GameName>()) {
         const std::string map = MapOf(mode);
@@ -212,6 +217,21 @@ TEST_F(ContentTest, EveryIdNamesSomethingThatIs) {
                      "is weak against no other race");
     }
 
+    // Graphs and weapons name clips of the models that they play.
+    for (const std::string& file : DataFiles()) {
+        if (!file.starts_with("data/animators/")) continue;
+        try {
+            LoadAsset<AnimatorGraph>(file);
+        } catch (const ContentError& error) {
+            faults.found.emplace_back(error.what());  // names the file and the field
+        }
+    }
+    const Model& skeleton = LoadAsset<Model>("models/characters/skeleton.glb");
+    for (const WeaponData& weapon : arsenal.weapons) {
+        faults.Check(weapon.recoilClip.empty() || skeleton.FindClip(weapon.recoilClip), "data/weapons.json",
+                     weapon.name, "recoils with " + weapon.recoilClip + ", which the skeleton cannot play");
+    }
+
     // The game finds buffs and pickups by kind, so each kind is described once.
     std::map<BuffDebuffEffectType, int> buffs;
     for (const BuffDebuff& buff : BuffCatalog::Get().buffs) ++buffs[buff.effectType];
@@ -266,6 +286,80 @@ TEST_F(ContentTest, TheShopAndTheLevelsOfferWhatThePlayerIsPromised) {
     }
     for (const RaceSCRO& race : RaceCatalog::Get().races)
         faults.Check(!race.description.empty(), RaceCatalog::kPath, race.raceName, "has no description");
+    EXPECT_THAT(faults.found, IsEmpty());
+}
+
+// Numbers that would leave a popup empty, a price blank, a timer at zero or a rope that cannot reach.
+TEST_F(ContentTest, EveryEntryCanDoItsJob) {
+    const ItemCatalog& items = ItemCatalog::Get();
+    std::vector<const ItemBase*> onSale;
+    const ItemDatabase& shop = items.shop;
+    onSale.insert(onSale.end(), shop.banners.begin(), shop.banners.end());
+    onSale.insert(onSale.end(), shop.avatars.begin(), shop.avatars.end());
+    onSale.insert(onSale.end(), shop.creditsPacks.begin(), shop.creditsPacks.end());
+    onSale.insert(onSale.end(), shop.boosters.begin(), shop.boosters.end());
+    onSale.insert(onSale.end(), shop.crate.begin(), shop.crate.end());
+    for (const ItemBase* item : onSale) {
+        faults.Check(item->isFree || item->costAmount > 0, ItemCatalog::kPath, item->itemID,
+                     "is on sale without a price");
+    }
+    for (const BoosterItem* booster : items.shop.boosters) {
+        faults.Check(booster->amount > 0, ItemCatalog::kPath, booster->itemID, "has no strength");
+        faults.Check(!booster->hasTimer || booster->lifetimeInMinutes > 0, ItemCatalog::kPath, booster->itemID,
+                     "runs out at once");
+    }
+    for (const CrateItem* crate : items.shop.crate) {
+        faults.Check(crate->itemCount >= 1 && crate->itemCount <= std::ssize(crate->itemPool), ItemCatalog::kPath,
+                     crate->itemID, "cannot yield its count from its pool");
+    }
+    for (const ItemRarity rarity : EnumValues<ItemRarity>()) {
+        const int chance = items.rarityMap.GetRarityValue(rarity);
+        faults.Check(chance > 0 && chance <= 100, ItemCatalog::kPath, EnumName(rarity), "has no chance in per cent");
+    }
+
+    const RewardTable& rewards = RewardTable::Get();
+    for (const char* key : {RewardKeys::kXp, RewardKeys::kCredits, RewardKeys::kTrophy}) {
+        faults.Check(std::ranges::count(rewards.icons, std::string(key), &RewardIcon::rewardType) == 1,
+                     "data/rewards.json", key, "has no one icon");
+    }
+    faults.Check(!rewards.victory.ToDictionary().empty(), "data/rewards.json", "victory", "pays nothing");
+    const LevelDataSO& levels = LevelDataSO::Get();
+    for (int level = 2; level < std::ssize(levels.levelRewardsList); ++level) {
+        faults.Check(!levels.levelRewardsList[level].ToDictionary().empty(), "data/levels.json",
+                     fmt::format("level {}", level), "pays nothing");
+    }
+    faults.Check(!levels.repeatedReward.ToDictionary().empty(), "data/levels.json", "repeatedReward", "pays nothing");
+    std::map<ObjectiveType, int> offered;
+    for (const ObjectiveData& objective : ObjectiveTable::Get().objectives) {
+        ++offered[objective.Type];
+        faults.Check(!objective.rewardSO.ToDictionary().empty(), "data/objectives.json", objective.ObjectiveID,
+                     "pays nothing");
+    }
+    // The objectives screen shows three daily ones and five of all time.
+    faults.Check(offered[ObjectiveType::Daily] >= 3, "data/objectives.json", "Daily", "too few to fill the list");
+    faults.Check(offered[ObjectiveType::AllTime] >= 5, "data/objectives.json", "AllTime", "too few to fill the list");
+
+    for (const AbilitySO& ability : AbilityCatalog::Get().abilities) {
+        faults.Check(ability.id != AbilityID::Zipline || ability.distance > 0, AbilityCatalog::kPath,
+                     ability.abilityName, "has a rope that reaches nowhere");
+    }
+    for (const RaceSCRO& race : RaceCatalog::Get().races) {
+        faults.Check(race.damageIncrementPercentage > 0 && race.damageNegationPercentage > 0, RaceCatalog::kPath,
+                     race.raceName, "is neither weaker nor stronger for its weakness and strength");
+    }
+    for (const WeaponData& weapon : Arsenal::Get().weapons) {
+        faults.Check(weapon.IsThrownTwin() || !weapon.hint.empty(), "data/weapons.json", weapon.name,
+                     "gives the player no reason to pick it");
+        faults.Check(weapon.damage > 0, "data/weapons.json", weapon.name, "does no damage");
+    }
+    for (const BuffDebuff& buff : BuffCatalog::Get().buffs) {
+        faults.Check(buff.IsUsable() && buff.duration > 0, BuffCatalog::kPath, EnumName(buff.effectType),
+                     "cannot run");
+    }
+    const DropTable& drops = DropTable::Get();
+    faults.Check(!drops.schedule.empty(), DropTable::kPath, "schedule", "drops no crate");
+    for (const DataCoreMaterial_SO& drop : drops.potentialDrops)
+        faults.Check(drop.itemValue > 0, DropTable::kPath, drop.name, "is worth nothing");
     EXPECT_THAT(faults.found, IsEmpty());
 }
 
