@@ -1,6 +1,7 @@
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "base/text.h"
@@ -59,7 +60,8 @@ std::string IdOf(const nlohmann::ordered_json& object, const std::string& place)
 void NeedNamedFiles(Faults& faults, const std::string& file, const nlohmann::ordered_json& value,
                     const std::string& place) {
     if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) NeedNamedFiles(faults, file, value[i], fmt::format("{}[{}]", place, i));
+        for (std::size_t i = 0; i < value.size(); ++i)
+            NeedNamedFiles(faults, file, value[i], fmt::format("{}[{}]", place, i));
         return;
     }
     if (!value.is_object()) return;
@@ -126,8 +128,9 @@ TEST_F(ContentTest, EveryFileThatCodeMakesFromDataIsThere) {
     for (const BoosterItem* booster : ItemCatalog::Get().shop.boosters)
         faults.NeedFile(ItemCatalog::kPath, booster->itemID, booster->UI_icon);
 
+    std::set<std::string> maps;
     for (const GameName mode : EnumValues<GameName>()) {
-        const std::string map = MapOf(mode);
+        const std::string map = *maps.insert(MapOf(mode)).first;
         faults.NeedFile("data/game_modes.json", EnumName(mode), "models/maps/" + map + ".glb");
         faults.NeedFile("data/game_modes.json", EnumName(mode), "pictures/maps/" + map + ".png");
         if (mode != GameName::Test_Whitebox)
@@ -137,12 +140,11 @@ TEST_F(ContentTest, EveryFileThatCodeMakesFromDataIsThere) {
     // A piece is a mesh of its set's model, and a prop a model of its own.
     for (const CustomizationItemSO* piece : ItemCatalog::Get().armour) {
         const Model& model = LoadAsset<Model>(piece->model);
-        const bool hasMesh = std::ranges::any_of(model.nodes, [&](const auto& node) {
-            return node.name == piece->mesh && node.mesh;
-        });
+        const bool hasMesh =
+            std::ranges::any_of(model.nodes, [&](const auto& node) { return node.name == piece->mesh && node.mesh; });
         faults.Check(hasMesh, ItemCatalog::kPath, piece->itemID, piece->model + " has no mesh " + piece->mesh);
     }
-    for (const std::string map : {"jungle", "frozen", "urban", "whitebox"}) {
+    for (const std::string& map : maps) {
         for (const Model::Node& node : LoadAsset<Model>("models/maps/" + map + ".glb").nodes) {
             if (const auto prop = node.extras.Find("prop")) faults.NeedFile(map, node.name, prop->As<std::string>());
         }
@@ -196,8 +198,8 @@ TEST_F(ContentTest, EveryIdNamesSomethingThatIs) {
     }
 
     const std::set<std::string_view> counted{
-        ObjectiveIds::kLoginGame,     ObjectiveIds::kPurchase3Item, ObjectiveIds::kPlay1v1,   ObjectiveIds::kPlay4v4,
-        ObjectiveIds::kWinWith1Races, ObjectiveIds::kWinWith2Races, ObjectiveIds::kWin50PvP,  ObjectiveIds::k500Damage,
+        ObjectiveIds::kLoginGame,       ObjectiveIds::kPurchase3Item, ObjectiveIds::kPlay1v1,  ObjectiveIds::kPlay4v4,
+        ObjectiveIds::kWinWith1Races,   ObjectiveIds::kWinWith2Races, ObjectiveIds::kWin50PvP, ObjectiveIds::k500Damage,
         ObjectiveIds::kDeal50000Damage, ObjectiveIds::kKill200};
     std::set<std::string> objectives;
     for (const ObjectiveData& objective : ObjectiveTable::Get().objectives) {
@@ -280,9 +282,9 @@ TEST_F(ContentTest, TheShopAndTheLevelsOfferWhatThePlayerIsPromised) {
     // The race panels say when an ability unlocks, and the level table must keep that word.
     for (const AbilitySO& ability : AbilityCatalog::Get().abilities) {
         const std::string unlock = ability.abilityNumber == 1 ? ItemIds::kAbility1 : ItemIds::kAbility2;
-        faults.Check(ability.unlockLevel == LevelThatUnlocks(unlock), AbilityCatalog::kPath, ability.abilityName,
-                     fmt::format("says level {}, but {} comes at {}", ability.unlockLevel, unlock,
-                                 LevelThatUnlocks(unlock)));
+        faults.Check(
+            ability.unlockLevel == LevelThatUnlocks(unlock), AbilityCatalog::kPath, ability.abilityName,
+            fmt::format("says level {}, but {} comes at {}", ability.unlockLevel, unlock, LevelThatUnlocks(unlock)));
     }
     for (const RaceSCRO& race : RaceCatalog::Get().races)
         faults.Check(!race.description.empty(), RaceCatalog::kPath, race.raceName, "has no description");
@@ -353,8 +355,7 @@ TEST_F(ContentTest, EveryEntryCanDoItsJob) {
         faults.Check(weapon.damage > 0, "data/weapons.json", weapon.name, "does no damage");
     }
     for (const BuffDebuff& buff : BuffCatalog::Get().buffs) {
-        faults.Check(buff.IsUsable() && buff.duration > 0, BuffCatalog::kPath, EnumName(buff.effectType),
-                     "cannot run");
+        faults.Check(buff.IsUsable() && buff.duration > 0, BuffCatalog::kPath, EnumName(buff.effectType), "cannot run");
     }
     const DropTable& drops = DropTable::Get();
     faults.Check(!drops.schedule.empty(), DropTable::kPath, "schedule", "drops no crate");
