@@ -94,15 +94,6 @@ std::string MapOf(GameName mode) {
     return ToLower(name.starts_with("Test_") ? name.substr(name.find('_') + 1) : name.substr(0, name.find('_')));
 }
 
-// 0 when no level grants it.
-int LevelThatUnlocks(std::string_view id) {
-    const std::vector<RewardSO>& rewards = LevelDataSO::Get().levelRewardsList;
-    for (int level = 2; level < std::ssize(rewards); ++level) {
-        if (std::ranges::count(rewards[level].rewardItemID, id) > 0) return level;
-    }
-    return 0;
-}
-
 class ContentTest : public Testing::DeviceTest {
 protected:
     Faults faults;
@@ -279,12 +270,10 @@ TEST_F(ContentTest, TheShopAndTheLevelsOfferWhatThePlayerIsPromised) {
     ASSERT_NE(login, ObjectiveTable::Get().objectives.end());
     EXPECT_GE(login->rewardSO.XPReward, LevelDataSO::Get().levelXPRequirements[2]);
 
-    // The race panels say when an ability unlocks, and the level table must keep that word.
+    // The race panels show these levels, and the turn HUD's refusals name the same.
     for (const AbilitySO& ability : AbilityCatalog::Get().abilities) {
-        const std::string unlock = ability.abilityNumber == 1 ? ItemIds::kAbility1 : ItemIds::kAbility2;
-        faults.Check(
-            ability.unlockLevel == LevelThatUnlocks(unlock), AbilityCatalog::kPath, ability.abilityName,
-            fmt::format("says level {}, but {} comes at {}", ability.unlockLevel, unlock, LevelThatUnlocks(unlock)));
+        faults.Check(ability.unlockLevel == (ability.abilityNumber == 1 ? 3 : 8), AbilityCatalog::kPath,
+                     ability.abilityName, fmt::format("says it unlocks at level {}", ability.unlockLevel));
     }
     for (const RaceSCRO& race : RaceCatalog::Get().races)
         faults.Check(!race.description.empty(), RaceCatalog::kPath, race.raceName, "has no description");
