@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "base/text.h"
@@ -351,6 +352,73 @@ TEST_F(ContentTest, EveryEntryCanDoItsJob) {
     for (const DataCoreMaterial_SO& drop : drops.potentialDrops)
         faults.Check(drop.itemValue > 0, DropTable::kPath, drop.name, "is worth nothing");
     EXPECT_THAT(faults.found, IsEmpty());
+}
+
+// A folder of content that holds only `files`, each given by its path and its text.
+Content ContentOf(const std::string& name, const std::map<std::string, std::string>& files) {
+    const fs::path folder = fs::path(testing::TempDir()) / ("content_" + name);
+    fs::remove_all(folder);
+    for (const auto& [path, text] : files) {
+        fs::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path) << text;
+    }
+    return Content(folder.string());
+}
+
+std::string ItemsWith(std::string_view unlocks, std::string_view crates) {
+    return fmt::format(R"({{"dropChances": {{"Abundant": 1, "Common": 1, "Rare": 1, "Epic": 1, "Legendary": 1,
+        "Mythical": 1}}, "banners": [], "avatars": [], "creditsPacks": [], "boosters": [], "armour": [],
+        "abilityUnlocks": [], "emoteUnlocks": [], "weaponUnlocks": [{}], "crates": [{}]}})",
+                       unlocks, crates);
+}
+
+// Whoever breaks the content learns which file and which ID to mend.
+TEST_F(ContentTest, ALoaderNamesTheFileAndTheIdThatNamesNothing) {
+    constexpr auto kItem = R"({"itemID": "twin", "itemName": "Twin", "description": "", "itemImage": ""})";
+    constexpr auto kCrate = R"({"itemID": "box", "itemName": "Box", "description": "", "itemImage": "",
+        "itemPool": ["ghost"]})";
+    constexpr auto kNoAbilities = R"({"abilities": []})";
+    constexpr auto kRace = R"({"races": [{"race": "Elgem", "icon": "", "description": "", "abilities": ["Phasing"],
+        "strongAgainst": "Altans", "damageNegationPercentage": 1, "weakAgainst": "Oneros",
+        "damageIncrementPercentage": 1}]})";
+    constexpr auto kModes = R"({"startingMode": "Jungle_1v1", "1v1": {}, "4v4": {}, "test": {}, "races": ["Oneros"]})";
+    const std::string twins = fmt::format("{}, {}", kItem, kItem);
+    const auto loadItems = [](Content& content) { content.Load<ItemCatalog>(ItemCatalog::kPath); };
+    const auto loadRaces = [](Content& content) { content.Load<RaceCatalog>(RaceCatalog::kPath); };
+    const auto loadModes = [](Content& content) { content.Load<GameModeDataSO>("data/game_modes.json"); };
+    const auto loadLevels = [](Content& content) { content.Load<LevelDataSO>("data/levels.json"); };
+    using Load = std::function<void(Content&)>;
+    for (const auto& [name, files, load, file, id] : {
+             std::tuple<const char*, std::map<std::string, std::string>, Load, const char*, const char*>{
+                 "pool", {{ItemCatalog::kPath, ItemsWith(kItem, kCrate)}}, loadItems, ItemCatalog::kPath, "ghost"},
+             {"twins", {{ItemCatalog::kPath, ItemsWith(twins, "")}}, loadItems, ItemCatalog::kPath, "twin"},
+             {"ability",
+              {{AbilityCatalog::kPath, kNoAbilities}, {RaceCatalog::kPath, kRace}},
+              loadRaces,
+              RaceCatalog::kPath,
+              "Phasing"},
+             {"race",
+              {{AbilityCatalog::kPath, kNoAbilities},
+               {RaceCatalog::kPath, R"({"races": []})"},
+               {"data/game_modes.json", kModes}},
+              loadModes,
+              "data/game_modes.json",
+              "Oneros"},
+             {"level",
+              {{ItemCatalog::kPath, ItemsWith(R"({"itemID": "sword", "itemName": "Sword", "description": "",
+                  "itemImage": "", "listing": "Rewards"})",
+                                              "")},
+               {"data/levels.json", R"({"levels": [{"level": 2, "xpNeeded": 1, "reward": {"items": ["swrd"]}}],
+                  "repeatedXPIncrement": 1, "repeatedReward": {}})"}},
+              loadLevels,
+              "data/levels.json",
+              "swrd"},
+         }) {
+        Content content = ContentOf(name, files);
+        EXPECT_THAT([&] { load(content); }, testing::ThrowsMessage<ContentError>(
+                                                testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(id))))
+            << name;
+    }
 }
 
 TEST_F(ContentTest, AllOfItFitsInTwentyFiveMegabytes) {
