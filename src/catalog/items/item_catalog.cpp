@@ -42,7 +42,7 @@ private:
     const Kind* Read(const DataField& field) {
         auto item = std::make_unique<Kind>();
         ReadCommon(field, *item);
-        if (catalog.Find(item->itemID)) field["itemID"].Fail("another item has this ID");
+        if (catalog.Find(item->itemID)) field["itemID"].Fail("another item is also \"" + item->itemID + "\"");
         ReadOwn(field, *item);
         return catalog.items.emplace_back(std::move(item))->template As<Kind>();
     }
@@ -73,7 +73,7 @@ private:
         item.itemCount = field.Or("itemCount", item.itemCount);
         for (const DataField& id : field["itemPool"].Items()) {
             item.itemPool.push_back(catalog.Find(id.As<std::string>()));
-            if (!item.itemPool.back()) id.Fail("no such item");
+            if (!item.itemPool.back()) id.Fail("no item is \"" + id.As<std::string>() + "\"");
         }
     }
 

@@ -32,7 +32,8 @@ GameModeDataSO GameModeDataSO::Load(Content& content, const std::string& path) {
 
     const auto& races = content.Load<RaceCatalog>(RaceCatalog::kPath);
     for (const DataField& race : file["races"].Items()) {
-        if (!data.races.emplace_back(races.Find(race.As<RaceState>()))) race.Fail("no such race is described");
+        if (!data.races.emplace_back(races.Find(race.As<RaceState>())))
+            race.Fail(race.As<std::string>() + " is described in no " + RaceCatalog::kPath);
     }
 
     const auto scene = [&](std::string_view name) {

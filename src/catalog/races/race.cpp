@@ -8,7 +8,8 @@ namespace {
 std::vector<const AbilitySO*> ReadAbilities(const DataField& list, const AbilityCatalog& catalog) {
     std::vector<const AbilitySO*> abilities;
     for (const DataField& id : list.Items()) {
-        if (!abilities.emplace_back(catalog.Find(id.As<AbilityID>()))) id.Fail("no such ability is described");
+        if (!abilities.emplace_back(catalog.Find(id.As<AbilityID>())))
+            id.Fail(id.As<std::string>() + " is described in no " + AbilityCatalog::kPath);
     }
     if (abilities.size() < 2) list.Fail("expected at least two abilities");
     return abilities;
