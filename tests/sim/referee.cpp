@@ -35,16 +35,28 @@ void Referee::Observe() {
     if (match.HasResult()) return;
     if (match.Elapsed() - turn.start > kLongestStall)
         throw Foul("nothing followed turn {} within a minute", turn.number);
+    ForgetUnheardTurn();
 
     const bool hearing = turn.number > 0 && match.Elapsed() - turn.start < kHearingSeconds;
     if (!hearing && !turn.testimonies.empty()) CheckAgreement();
     for (Device* player : present) {
         const App::Scope scope(player->app);
+        if (player != turn.witness && LevelController::instance()->turnNumber >= turn.number) turn.heard = true;
         if (LevelController::instance()->turnNumber > turn.number) BeginTurn(*player);
         if (LevelController::instance()->turnNumber < turn.number) continue;
         WatchOwner(*player);
         if (hearing) Testify(*player);
     }
+}
+
+// A master that goes straight after giving a turn may take the only word of it along; those who remain give that
+// turn again, to whoever is due by the lists as they now stand. Still on the clock since the turn that was lost.
+void Referee::ForgetUnheardTurn() {
+    if (turn.heard || !turn.witness || std::ranges::count(present, turn.witness) > 0) return;
+    const double lostAt = turn.start;
+    turn = previous;
+    turn.start = lostAt;
+    std::ranges::copy(previousCursors, cursors);
 }
 
 void Referee::BeginTurn(Device& witness) {
@@ -54,7 +66,8 @@ void Referee::BeginTurn(Device& witness) {
     if (turn.owner && turn.timesGiven == 0 && std::ranges::count(present, turn.owner) > 0) {
         throw Foul("turn {} never reached its player", turn.number);
     }
-    turn = {.number = level.turnNumber, .start = match.Elapsed()};
+    previous = std::exchange(turn, {.number = level.turnNumber, .start = match.Elapsed(), .witness = &witness});
+    std::ranges::copy(cursors, previousCursors);
     CheckOrder(level);
 }
 

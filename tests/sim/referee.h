@@ -31,6 +31,8 @@ private:
     struct TurnRecord {
         int number = 0;
         double start = 0;
+        Device* witness = nullptr;  // the first to show it
+        bool heard = false;         // by another device than the witness
         Device* owner = nullptr;
         int timesGiven = 0;
         bool ownerHasIt = false;
@@ -39,6 +41,7 @@ private:
     };
 
     void Observe();
+    void ForgetUnheardTurn();
     void BeginTurn(Device& witness);
     void CheckOrder(const Vantrel::LevelController& level);
     void WatchOwner(Device& player);
@@ -48,7 +51,9 @@ private:
     MatchHarness& match;
     std::vector<Device*> present;
     TurnRecord turn;
+    TurnRecord previous;
     int cursors[2] = {};  // red's and blue's next place in their lists, by the rules
+    int previousCursors[2] = {};
 };
 
 }  // namespace Quorvane::Testing

@@ -104,6 +104,27 @@ TEST(Turns, GoOnWheneverTheMasterGoes) {
     }
 }
 
+// The master gives red's fourth turn with its line already cut, so nobody else hears of it. The others give that turn
+// again, to the one due by the lists without the master, and go on from there.
+TEST(Turns, ATurnLostWithTheMasterIsGivenAgainInOrder) {
+    MatchHarness match(GameName::Frozen_4v4);
+    match.relay.medium.delay = 0.15;
+    match.Begin();
+    EXPECT_EQ(NextTurns(match, 5), "A0 B0 C0 D0 E0 ");
+
+    Device& ada = *match.players[0];
+    ada.With([] { LevelController::instance()->TriggerPlayerTurn(); });
+    match.Run(1.9f);
+    match.Drop(ada);
+    ASSERT_TRUE(match.RunUntil([&] { return match.Level(ada).turnNumber == 7; }));
+    EXPECT_EQ(match.Level(ada).activePlayableCharacter.Get(), &match.CharacterOf(*match.players[6], 0, ada));
+
+    ASSERT_TRUE(match.RunToNextTurn());
+    for (Device* player : match.Present()) EXPECT_EQ(match.Level(*player).turnNumber, 7);
+    // Red is down to three, so its cursor has passed the end.
+    EXPECT_EQ(NextTurns(match, 5), "C0 H0 E0 B0 G0 ");
+}
+
 TEST(Turns, PassWhenTheShooterGoesWithTheTimerPaused) {
     MatchHarness match(GameName::Urban_4v4);
     match.Begin();
