@@ -34,10 +34,14 @@ int CountDiffering(const Bitmap& a, const Bitmap& b, Rect area, Int2 shift) {
 // `area` counts from the bottom left.
 bool LookAlike(const Bitmap& a, const Bitmap& b, Rect area) {
     const float pixels = (area.max.x - area.min.x) * (area.max.y - area.min.y);
+    const auto alike = [&](Int2 shift) {
+        const int differing = CountDiffering(a, b, area, shift);
+        return differing < 110 || differing < pixels * 0.04f;
+    };
+    if (alike({0, 0})) return true;
     for (int dy = -kSlack; dy <= kSlack; dy += 2) {
         for (int dx = -kSlack; dx <= kSlack; dx += 2) {
-            const int differing = CountDiffering(a, b, area, {dx, dy});
-            if (differing < 110 || differing < pixels * 0.04f) return true;
+            if ((dx != 0 || dy != 0) && alike({dx, dy})) return true;
         }
     }
     return false;
