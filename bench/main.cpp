@@ -39,7 +39,8 @@ void Describe(CLI::App& program) {
     Add(program, "matches", "Plays matches in a row in one process", RunMatches, [](CLI::App& command, auto& options) {
         command.add_option("--matches", options.matches, "How many")->check(CLI::Range(2, 1000));
         command.add_option("--seed", options.seed, "Decides the match, the same for each");
-        command.add_option("--tolerance", options.toleranceMegabytes, "Megabytes that the last may hold beyond the second");
+        command.add_option("--tolerance", options.toleranceMegabytes,
+                           "Megabytes that the last may hold beyond the second");
     });
     Add(program, "relay", "Match traffic through a real server", RunRelay, [](CLI::App& command, auto& options) {
         command.add_option("--rooms", options.rooms, "Sessions under way")->check(CLI::Range(1, 400));

@@ -54,8 +54,8 @@ void RunMatches(const MatchesOptions& options) {
                options.matches, second.megabytes, second.objects, last.megabytes, last.objects);
     if (last.objects != second.objects) throw std::runtime_error("the objects of a match outlive it");
     if (last.megabytes - second.megabytes > options.toleranceMegabytes) {
-        throw std::runtime_error(fmt::format("{:.1f} MB more than after the second match",
-                                             last.megabytes - second.megabytes));
+        throw std::runtime_error(
+            fmt::format("{:.1f} MB more than after the second match", last.megabytes - second.megabytes));
     }
 }
 

@@ -100,7 +100,8 @@ TEST_F(ProfileKill, AKilledGameLoadsTheLastSaveItWroteOrTheOneInHand) {
         const int floor = std::max(known, reported);
         EXPECT_THAT(wins, testing::AllOf(testing::Ge(floor), testing::Le(floor + 1)))
             << "round " << round << ", reported " << reported;
-        EXPECT_TRUE(device.With([] { return SaveData::FromJson(Service<Preferences>().GetString("save")).has_value(); }));
+        EXPECT_TRUE(
+            device.With([] { return SaveData::FromJson(Service<Preferences>().GetString("save")).has_value(); }));
         EXPECT_FALSE(device.Logged("could not be read")) << "round " << round;
         EXPECT_FALSE(exists(folder / "preferences.json.unreadable-1")) << "round " << round;
         known = wins;
