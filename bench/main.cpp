@@ -3,6 +3,7 @@
 
 #include "accounts.h"
 #include "frame.h"
+#include "matches.h"
 #include "relay.h"
 #include "start.h"
 #include "traffic.h"
@@ -34,6 +35,12 @@ void Describe(CLI::App& program) {
         command.add_option("--seconds", options.seconds, "How long to draw");
         command.add_option("--pictures", options.pictures, "Save the views in this folder instead of timing them");
         command.add_flag("--smash", options.smash, "Break the longest chain of props as the timing starts");
+    });
+    Add(program, "matches", "Plays matches in a row in one process", RunMatches, [](CLI::App& command, auto& options) {
+        command.add_option("--matches", options.matches, "How many")->check(CLI::Range(2, 1000));
+        command.add_option("--seed", options.seed, "Decides the match, the same for each");
+        command.add_option("--tolerance", options.toleranceMegabytes,
+                           "Megabytes that the last may hold beyond the second");
     });
     Add(program, "relay", "Match traffic through a real server", RunRelay, [](CLI::App& command, auto& options) {
         command.add_option("--rooms", options.rooms, "Sessions under way")->check(CLI::Range(1, 400));

@@ -11,21 +11,39 @@ SerialQueue::~SerialQueue() {
 
 void SerialQueue::Run(const std::function<void()>& work) {
     if (std::this_thread::get_id() == worker.get_id()) return work();
+    Task task{work};
     std::unique_lock lock(mutex);
-    std::future<void> outcome = waiting.emplace_back(std::cref(work)).get_future();
-    lock.unlock();
+    waiting.push_back(&task);
     changed.notify_one();
-    outcome.get();
+    task.finished.wait(lock, [&] { return task.done; });
+    if (task.failure) std::rethrow_exception(task.failure);
 }
 
 void SerialQueue::Serve() {
+    std::unique_lock lock(mutex);
     while (!closing) {
-        std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return !waiting.empty(); });
-        auto batch = std::exchange(waiting, {});
+        const std::vector<Task*> batch = std::exchange(waiting, {});
         lock.unlock();
-        for (auto& task : batch) task();
+        for (Task* task : batch) Perform(*task);
+        lock.lock();
     }
+}
+
+// A failure is handed over whole, so that only the caller ever holds it. Shared, it would end on whichever thread let
+// go last, by a count kept inside the C++ runtime, where the thread checker cannot see it.
+void SerialQueue::Perform(Task& task) {
+    std::exception_ptr failure;
+    try {
+        task.work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const std::scoped_lock lock(mutex);
+    task.failure = std::move(failure);
+    task.done = true;
+    // Under the lock: the caller may return, and take the task with it, as soon as the lock is free.
+    task.finished.notify_one();
 }
 
 }  // namespace Quorvane::Vantrel

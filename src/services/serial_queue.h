@@ -1,10 +1,11 @@
 #pragma once
 
 #include <condition_variable>
-#include <deque>
+#include <exception>
 #include <functional>
-#include <future>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace Quorvane::Vantrel {
 
@@ -19,11 +20,20 @@ public:
     void Run(const std::function<void()>& work);
 
 private:
+    // Lives on the caller's stack until `done`.
+    struct Task {
+        const std::function<void()>& work;
+        std::exception_ptr failure;
+        bool done = false;
+        std::condition_variable finished;
+    };
+
     void Serve();
+    void Perform(Task& task);
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<std::packaged_task<void()>> waiting;
+    std::vector<Task*> waiting;
     bool closing = false;
     std::thread worker{&SerialQueue::Serve, this};
 };
