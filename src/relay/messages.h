@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "relay/codecs.h"
 #include "relay/ids.h"
 #include "relay/session_info.h"
@@ -166,7 +168,7 @@ void WriteMessage(std::string& packet, const Message& message);
 bool ReadMessage(Reader& packet, Message& message);
 
 inline std::uint64_t Milliseconds(double seconds) {
-    return static_cast<std::uint64_t>(seconds * 1000 + 0.5);
+    return static_cast<std::uint64_t>(std::llround(seconds * 1000));
 }
 
 }  // namespace Quorvane::Relay
