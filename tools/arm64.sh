@@ -6,6 +6,12 @@ source tools/setup.sh
 
 export VANTREL_SYSROOT=${XDG_CACHE_HOME:-$HOME/.cache}/vantrel/arm64
 
+# Says how long the stage just ended took, so that a slow one shows in CI's log.
+stage_ended() {
+    echo "arm64: $1 in $SECONDS s"
+    SECONDS=0
+}
+
 libraries() {
     sed -n '1,/^\[check\]/p' tools/packages.txt | grep -E '^(lib|nlohmann)' | grep -v webkit
     echo libc6-dev libstdc++-12-dev
@@ -30,9 +36,14 @@ make_sysroot() {
 
 install_packages check
 install_missing qemu-user
+SECONDS=0
 libraries | cmp -s - "$VANTREL_SYSROOT/packages.txt" || make_sysroot
+stage_ended "sysroot ready"
 
 export QEMU_LD_PREFIX=$VANTREL_SYSROOT VANTREL_EMULATOR=qemu-aarch64
 build arm64
-# A suite whose name begins with "Real" needs this desktop's own web view, keyring or display.
+stage_ended "built"
+# A suite whose name begins with "Real" needs this desktop's own web view, keyring or display. The emulator runs a
+# spawned program as a fork, so a helper that cannot be started looks to the game as one that started and then died.
 run_tests arm64 --exclude-regex '^Real|AHelperThatIsMissing' "$@"
+stage_ended "tested"
