@@ -169,7 +169,8 @@ TEST_F(AccountsEndToEnd, ServesHttpsWhichTheGameChecks) {
 TEST_F(AccountsEndToEnd, WhatTheTransportRefusesAlsoGetsTheErrorEnvelope) {
     const ServerProcess server;
     const std::string call = server.Url() + "/Client/UpdateUserData";
-    const std::string huge(20'000'000, 'x');
+    std::string huge;
+    huge.resize(20'000'000, 'x');
     const std::pair<HttpRequest, int> cases[] = {
         {{"POST", call, {}, huge}, 413},
         {{"POST", call, {{"Transfer-Encoding", "chunked"}}, huge}, 413},

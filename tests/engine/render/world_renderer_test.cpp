@@ -76,7 +76,7 @@ TEST_F(WorldRendererTest, MaterialsCutFadeAndGlow) {
     EXPECT_FALSE(IsShaded({2, 0, 0}));
 
     tile.material = {.tint = {0, 0, 0, 0.5f}};
-    EXPECT_NEAR(Seen(kUp).g, Seen({-3, 0, -3}).g / 2, 4);
+    EXPECT_NEAR(Seen(kUp).g, Seen({-3, 0, -3}).g / 2.0, 4);
 
     tile.material = {.fresnelPower = 10, .fresnelColour = {1, 0, 0}};
     EXPECT_FALSE(IsRed(kUp));
