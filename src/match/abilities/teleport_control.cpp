@@ -39,7 +39,11 @@ Object& AddOrb(Object& parent, const Object& mark) {
 }  // namespace
 
 void OrbStand::OnStart() {
-    for (MeshRenderer* part : GetObject().GetAllInChildren<MeshRenderer>()) part->material.emission = kOrbGlow;
+    // A glowing orb casts no shadow, and its spinning rings would redraw the shadows about them in every frame.
+    for (MeshRenderer* part : GetObject().GetAllInChildren<MeshRenderer>()) {
+        part->material.emission = kOrbGlow;
+        part->shadows = false;
+    }
 }
 
 void OrbStand::OnFrame() {
