@@ -51,7 +51,6 @@ void ScriptedPlayer::UnlockAllWeapons(Device& device) {
     for (const WeaponData& weapon : Arsenal::Get().weapons) {
         if (!weapon.UnlockID.empty()) LiveProfile().UnlockItem(weapon.UnlockID);
     }
-    LiveProfile().UnlockItem(ItemIds::kAbility2);
     SaveManager::instance()->AutoSave();
 }
 

@@ -20,7 +20,7 @@ public:
     // A turn belongs to its character, which may outlive the script of a player who quits.
     ~ScriptedPlayer() override { std::ranges::for_each(routines, &RoutineHandle::Stop); }
 
-    // Puts every weapon, and the second race ability, into a device's profile.
+    // Put every weapon, or both race abilities, into a device's profile.
     static void UnlockAllWeapons(Device& device);
     static void UnlockAbilities(Device& device);
 
