@@ -1,0 +1,77 @@
+#include "menu/lobby/lobby_network_manager.h"
+#include "menu/team/character_panel.h"
+#include "menu/team/render_studio.h"
+#include "session/network_runner_handler.h"
+#include "session/vantrel_game_manager.h"
+#include "support/menu_test.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+using namespace Testing;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+constexpr std::array kTeam{"Oneros", "Lopati", "Khaured", "Altans"};
+
+void BuildTeam(const Hands& hands) {
+    for (int slot = 0; const char* race : kTeam) PickRace(hands, slot++, race);
+}
+
+using TeamPreviews = MenuTest;
+
+TEST_F(TeamPreviews, ShowEveryRaceWithItsHead) {
+    for (const char* race : {"Altans", "Elgem", "Khaured", "Lopati", "Oneros"}) {
+        PickRace(hands, 0, race);
+        Run(1);
+        const Dredgeling::PlayerSkinManager& shown = *CharacterPanel::instance()->renderStudios[0]->activeCharacter;
+        EXPECT_TRUE(shown.GetObject().IsShown()) << race;
+        EXPECT_TRUE(shown.activeHead && shown.activeHead->IsEnabled()) << race;
+    }
+}
+
+using Hosting = MenuTest;
+
+TEST_F(Hosting, AStartAfterAFailedOneIsListedUnderItsOwnModeAlone) {
+    BuildTeam(hands);
+    std::string first, second;
+    server.relay.Cut(device);
+    LobbyNetworkManager::instance()->HostGame("ROOM", false, [&](const std::string& result) { first = result; });
+    ASSERT_TRUE(RunUntil([&] { return !first.empty(); }, 20));
+    ASSERT_TRUE(LobbyNetworkManager::HasFailed(first)) << first;
+
+    VantrelGameManager::instance()->SelectGame(GameName::Urban_4v4);
+    server.relay.Cut(device, 0);
+    Run(LobbyNetworkManager::kFailureSeconds + 1);
+    LobbyNetworkManager::instance()->HostGame("ROOM", false, [&](const std::string& result) { second = result; });
+    ASSERT_TRUE(RunUntil([&] { return !second.empty(); }, 20));
+    EXPECT_EQ(second, "success");
+    const auto* handler = app.scenes.FindComponent<NetworkRunnerHandler>(true);
+    EXPECT_THAT(handler->networkSessionData.sessionProperties,
+                UnorderedElementsAre(Pair("game", SessionProperty(std::string("Urban_4v4"))),
+                                     Pair("GameMode7", SessionProperty(1))));
+}
+
+// A guest whose own choice was another mode plays by the session's.
+TEST_F(Hosting, AGuestTakesTheModeOfTheSessionThatItJoins) {
+    Device& guest = AddDevice();
+    const Hands guestHands(*this, guest);
+    server.Launch(guest);
+    server.SignIn(guest, "Bob");
+    BuildTeam(hands);
+    BuildTeam(guestHands);
+
+    PickMode(hands, "Urban_1v1");
+    hands.Tap("Play");
+    hands.Tap("Create");
+    Run(3);
+    guestHands.Tap("Play");
+    Run(3);
+    guestHands.Tap("Join");
+    ASSERT_TRUE(RunUntil([&] { return guest.app.scenes.ActiveName() == "Urban_1v1"; }, 30))
+        << guest.app.scenes.ActiveName();
+    EXPECT_EQ(guest.With([] { return VantrelGameManager::instance()->gameSelected; }), GameName::Urban_1v1);
+}
+
+}  // namespace
+}  // namespace Quorvane::Vantrel
