@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds the game for 64-bit ARM Linux and runs, under qemu, the tests that need no desktop and four whole matches.
+# Cross-builds the game for 64-bit ARM Linux and runs, under qemu, the tests that need no desktop, whole simulated matches among them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
