@@ -23,8 +23,9 @@ Bitmap ReadBack(const Surface& surface) {
 }  // namespace
 
 void DrawFrame(const Surface& surface) {
-    Service<WorldRenderer>().Draw(surface);
-    Service<UiRenderer>().DrawScreenCanvases(surface.size);
+    auto& ui = Service<UiRenderer>();
+    Service<WorldRenderer>().Draw(surface, [&] { ui.PaintScreenCanvases(); });
+    ui.SubmitScreenCanvases(surface.size);
 }
 
 Bitmap CaptureFrame() {

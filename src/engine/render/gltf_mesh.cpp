@@ -129,6 +129,16 @@ std::vector<Mesh::Bone> ImportBones(const GltfFile& file, const tinygltf::Skin& 
     return bones;
 }
 
+// A vertex follows its two heaviest bones, as the shader does, and keeps its distance from each in every pose.
+void MeasureReaches(Mesh& mesh) {
+    for (const Vertex& vertex : mesh.vertices) {
+        for (int slot = 0; slot < 2 && (slot == 0 || vertex.weights[slot] > 0); ++slot) {
+            Mesh::Bone& bone = mesh.bones[vertex.bones[slot]];
+            bone.reach = std::max(bone.reach, Length(Vec3(bone.fromMesh * Vec4(vertex.position, 1))));
+        }
+    }
+}
+
 }  // namespace
 
 Mesh ImportMesh(const GltfFile& file, const tinygltf::Node& node) {
@@ -137,6 +147,7 @@ Mesh ImportMesh(const GltfFile& file, const tinygltf::Node& node) {
     for (const tinygltf::Primitive& primitive : file.At(file.data.meshes, node.mesh).primitives) {
         PrimitiveImport(file, primitive, mesh).Run();
     }
+    if (!mesh.bones.empty()) MeasureReaches(mesh);
     mesh.vertices.shrink_to_fit();
     return mesh;
 }

@@ -35,7 +35,8 @@ struct Mesh {
 
     struct Bone {
         std::string name;
-        Mat4 fromMesh;  // into the bone's frame, at rest
+        Mat4 fromMesh;    // into the bone's frame, at rest
+        float reach = 0;  // in the bone's frame, to the farthest vertex that follows it; 0 if none does
     };
 
     const std::vector<std::uint32_t>& Indices(Finish finish) const { return indices[static_cast<std::size_t>(finish)]; }

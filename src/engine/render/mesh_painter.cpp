@@ -11,9 +11,6 @@ namespace {
 enum Feature : unsigned { kSkinned = 1, kShadowed = 2, kEffects = 4, kWater = 8, kDepthOnly = 16, kScenery = 32 };
 constexpr const char* kFeatureNames[] = {"SKINNED", "SHADOWED", "EFFECTS", "WATER", "DEPTH_ONLY", "SCENERY"};
 
-// A figure of human size, whether it leaps, lunges or lies on its back.
-constexpr Bounds kPosedReach{{-1.3f, -0.2f, -2.3f}, {1.3f, 2.6f, 1.5f}};
-
 std::string DefinesOf(unsigned features) {
     std::string defines = fmt::format("#define BONES {}\n", features & kSkinned ? Mesh::kMostBones : 1);
     for (std::size_t i = 0; i < std::size(kFeatureNames); ++i) {
@@ -31,15 +28,6 @@ unsigned FeaturesOf(const MeshRenderer& renderer) {
 void SetColour(int uniform, Color colour) {
     const auto linear = [](float channel) { return std::pow(std::max(channel, 0.f), 2.2f); };
     glUniform4f(uniform, linear(colour.r), linear(colour.g), linear(colour.b), colour.a);
-}
-
-// Of the outermost model that it belongs to, so that a weapon dissolves in step with the hand that holds it.
-float FeetHeight(const Object& object) {
-    const Object* feet = &object;
-    for (const Object* above = object.Parent(); above; above = above->Parent()) {
-        if (above->Get<ModelInstance>()) feet = above;
-    }
-    return feet->Position().y;
 }
 
 // The finishes' indices follow each other in one buffer.
@@ -83,7 +71,8 @@ void MeshPainter::SetMaterial(const MeshRenderer& renderer) const {
     glUniform3fv(current->emission, 1, &material.emission.x);
     if (current->cutoutHeight < 0) return;
     glUniform1f(current->cutoutHeight, material.cutoutHeight);
-    glUniform1f(current->feetHeight, FeetHeight(renderer.GetObject()));
+    // The outermost model's, so that a weapon dissolves in step with the hand that holds it.
+    glUniform1f(current->feetHeight, OutermostModel(renderer.GetObject()).Position().y);
     glUniform1f(current->fresnelPower, material.fresnelPower);
     SetColour(current->fresnelColour, material.fresnelColour);
 }
@@ -131,8 +120,16 @@ MeshPainter::Buffers MeshPainter::Upload(const Mesh& mesh) {
 }
 
 Bounds ReachOf(const MeshRenderer& renderer) {
-    if (renderer.Bones().empty()) return renderer.WorldBounds();
-    return kPosedReach.Transformed(renderer.GetObject().WorldMatrix());
+    Bounds reach;
+    const auto& bones = renderer.Bones();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        const Object* bone = bones[i].Get();
+        const float extent = renderer.mesh.bones[i].reach;
+        if (!bone || extent == 0) continue;
+        const Vec3 scale = bone->Scale();
+        reach.Add(Bounds::Around(bone->Position(), Vec3(2 * extent * std::max({scale.x, scale.y, scale.z}))));
+    }
+    return reach.IsEmpty() ? renderer.WorldBounds() : reach;
 }
 
 }  // namespace Quorvane

@@ -52,7 +52,7 @@ private:
     DrawCounts& counts = Service<DrawCounts>();
 };
 
-// Wide enough for any pose of a skinned mesh.
+// In the world. A skinned mesh is measured around its bones, so that it fits whatever pose they take.
 Bounds ReachOf(const MeshRenderer& renderer);
 
 }  // namespace Quorvane

@@ -100,6 +100,14 @@ Object& AddScenery(Object& parent, const std::string& path) {
     return *objects.back();
 }
 
+const Object& OutermostModel(const Object& object) {
+    const Object* top = &object;
+    for (const Object* above = object.Parent(); above; above = above->Parent()) {
+        if (above->Get<ModelInstance>()) top = above;
+    }
+    return *top;
+}
+
 const DataField& ExtrasOf(const Object& object) {
     const auto* instance = object.GetInParent<ModelInstance>();
     if (!instance) throw ContentError(object.name, "not part of a model");

@@ -14,6 +14,9 @@ public:
     const Model& model;
 };
 
+// The top of the outermost model that `object` is part of, such as the figure that holds a weapon; else itself.
+const Object& OutermostModel(const Object& object);
+
 // Adds a child named after the file, and under it an object for each node: reach bones, sockets and marks with `Find`.
 Object& AddModel(Object& parent, const std::string& path);
 

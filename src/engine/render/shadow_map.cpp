@@ -5,6 +5,8 @@
 
 #include <bit>
 
+#include "engine/render/model_instance.h"
+
 namespace Quorvane {
 namespace {
 
@@ -12,7 +14,8 @@ constexpr float kHeadroom = 40;  // metres towards the sun in which things still
 constexpr float kMargin = 3;
 constexpr int kSlack = 6;            // texels around a mover
 constexpr float kFar = 25;           // metres from the main camera
-constexpr int kFarInterval = 3;      // frames
+constexpr int kRestInterval = 3;     // frames
+constexpr float kInPlace = 0.01f;    // metres that a mover may go between frames and still stand
 constexpr float kLargeScenery = 20;  // metres across, from which the large map is used
 
 bool Casts(const MeshRenderer& renderer) {
@@ -136,20 +139,28 @@ void ShadowMap::GatherMovers() {
         const bool inside = std::min(box.min.x, box.min.y) > kSlack + 1 &&
                             std::max(box.max.x, box.max.y) < size - kSlack - 1 && box.max.z > 0 && box.min.z < 1;
         if (inside)
-            movers.push_back(
-                Settled({renderer, PosePrint(*renderer), {Int2(box.min) - kSlack, Int2(box.max) + kSlack}}));
+            movers.push_back(Settled({renderer,
+                                      PosePrint(*renderer),
+                                      {Int2(box.min) - kSlack, Int2(box.max) + kSlack},
+                                      renderer->GetObject().Position(),
+                                      renderer->material.cutoutHeight}));
     }
     MarkChanges(movers, drawnMovers);
     MarkChanges(drawnMovers, movers);
 }
 
-// Far away, a small change can wait a frame or two.
+// A shadow that goes somewhere or dissolves is redrawn at once. One that only stirs in place, as most figures do while
+// another takes the turn, and a small change far away, wait a frame or two. Each figure has its own beat, which spreads
+// the work over the frames, and all of its parts keep it.
 ShadowMap::Caster ShadowMap::Settled(const Caster& mover) const {
-    const Camera* camera = Camera::Main();
-    if (!camera || Time().frame % kFarInterval == 0) return mover;
-    if (Distance(camera->GetObject().Position(), mover.renderer->GetObject().Position()) < kFar) return mover;
     const auto drawn = std::ranges::find(drawnMovers, mover.renderer, &Caster::renderer);
-    return drawn != drawnMovers.end() && Length(Vec2(drawn->patch.min - mover.patch.min)) < kSlack - 1 ? *drawn : mover;
+    const auto beat = std::bit_cast<std::uintptr_t>(&OutermostModel(mover.renderer->GetObject())) / alignof(Object);
+    if (drawn == drawnMovers.end() || drawn->cutout != mover.cutout || (Time().frame + beat) % kRestInterval == 0)
+        return mover;
+    const Camera* camera = Camera::Main();
+    const bool far = camera && Distance(camera->GetObject().Position(), mover.place) >= kFar;
+    const bool small = Length(Vec2(drawn->patch.min - mover.patch.min)) < kSlack - 1;
+    return Distance(drawn->place, mover.place) < kInPlace || (far && small) ? *drawn : mover;
 }
 
 void ShadowMap::MarkChanges(const std::vector<Caster>& list, const std::vector<Caster>& other) {

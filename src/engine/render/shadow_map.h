@@ -29,6 +29,8 @@ private:
         const MeshRenderer* renderer;  // of an earlier frame, only to compare
         std::size_t pose;
         Patch patch;
+        Vec3 place;
+        float cutout;
 
         bool operator==(const Caster&) const = default;
     };

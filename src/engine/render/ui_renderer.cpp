@@ -27,10 +27,13 @@ UiRenderer::~UiRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void UiRenderer::DrawScreenCanvases(Int2 size) {
+void UiRenderer::PaintScreenCanvases() {
     chosen = Canvas::All();
     std::erase_if(chosen, [](const Canvas* canvas) { return canvas->space != Canvas::Space::Screen; });
     Paint(chosen);
+}
+
+void UiRenderer::SubmitScreenCanvases(Int2 size) {
     Submit(Compose({-1, -1, 0}, kNoRotation, {2.f / Vec2(size), 1}), false);
 }
 

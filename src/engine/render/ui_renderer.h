@@ -13,7 +13,9 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     ~UiRenderer();
 
-    void DrawScreenCanvases(Int2 size);
+    // Laying out is apart from drawing, so that it can run while the world's last pixels are being drawn.
+    void PaintScreenCanvases();
+    void SubmitScreenCanvases(Int2 size);
     // Those on the layers of `layerMask`, far to near, hidden by the depth that is there.
     void DrawWorldCanvases(const Mat4& viewProjection, std::uint32_t layerMask);
 

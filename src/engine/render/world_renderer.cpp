@@ -44,12 +44,13 @@ WorldRenderer::~WorldRenderer() {
     glDeleteFramebuffers(1, &textureFramebuffer);
 }
 
-void WorldRenderer::Draw(const Surface& surface) {
+void WorldRenderer::Draw(const Surface& surface, const std::function<void()>& meanwhile) {
     Service<Audience>().Look();
     for (Camera* camera : Camera::Running()) {
         if (camera->target && camera->TakeTurn()) DrawIntoTexture(*camera);
     }
-    if (const Camera* main = Camera::Main()) return DrawToScreen(*main, surface);
+    if (const Camera* main = Camera::Main()) return DrawToScreen(*main, surface, meanwhile);
+    meanwhile();
     Bind(surface);
     Clear(kNoCameraColour, GL_COLOR_BUFFER_BIT);
 }
@@ -63,7 +64,7 @@ void WorldRenderer::DrawIntoTexture(const Camera& camera) {
     Smooth(canvas, {textureFramebuffer, camera.PixelSize()});
 }
 
-void WorldRenderer::DrawToScreen(const Camera& main, const Surface& surface) {
+void WorldRenderer::DrawToScreen(const Camera& main, const Surface& surface, const std::function<void()>& meanwhile) {
     const bool smooth = Service<PictureSettings>().smoothEdges;
     const Framebuffer* canvas =
         smooth ? &Canvas({surface.size, onCpu ? 0 : kSamples, onCpu || HasAlpha(surface)}) : nullptr;
@@ -72,6 +73,8 @@ void WorldRenderer::DrawToScreen(const Camera& main, const Surface& surface) {
     for (const Camera* camera : Camera::Running()) {
         if (!camera->target && camera->background == Background::Overlay) DrawCamera(*camera, target);
     }
+    glFlush();
+    meanwhile();
     if (canvas) Smooth(*canvas, surface);
 }
 

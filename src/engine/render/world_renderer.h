@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 
 #include "engine/render/edge_filter.h"
@@ -16,7 +17,9 @@ public:
     WorldRenderer(const WorldRenderer&) = delete;
     ~WorldRenderer();
 
-    void Draw(const Surface& surface);
+    // `meanwhile` runs while the other threads of a CPU renderer finish the picture, before it goes to the surface.
+    void Draw(
+        const Surface& surface, const std::function<void()>& meanwhile = [] {});
 
 private:
     struct Seen {
@@ -25,7 +28,7 @@ private:
     };
 
     void DrawIntoTexture(const Camera& camera);
-    void DrawToScreen(const Camera& main, const Surface& surface);
+    void DrawToScreen(const Camera& main, const Surface& surface, const std::function<void()>& meanwhile);
     const Framebuffer& Canvas(const Framebuffer::Format& format);
     void Smooth(const Framebuffer& canvas, const Surface& surface) const;
     void DrawCamera(const Camera& camera, const Surface& surface);

@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "base/random.h"
+#include "engine/render/mesh_painter.h"
 #include "engine/render/model_instance.h"
 #include "support/device_test.h"
 
@@ -25,6 +27,43 @@ TEST_F(ModelTest, ACharacterKeepsItsRightHandOnItsRightAndWearsAnyArmour) {
     EXPECT_THAT(helmet.Bones(), testing::Contains(character.Find("Skull")));
     EXPECT_THROW(AddModelPart(CreateObject("Boneless"), "models/armour/ranger.glb", "Helmet"), ContentError);
     EXPECT_THROW(AddModelPart(character, "models/armour/ranger.glb", "Wings"), ContentError);
+}
+
+// Each vertex is placed as the shader places it, between its two heaviest bones.
+Vec3 Skinned(const MeshRenderer& renderer, const Vertex& vertex) {
+    const auto placed = [&](int slot) {
+        const int bone = vertex.bones[slot];
+        return Vec3(renderer.Bones()[bone]->WorldMatrix() * renderer.mesh.bones[bone].fromMesh *
+                    Vec4(vertex.position, 1));
+    };
+    const float second = static_cast<float>(vertex.weights[1]) / 255;
+    return placed(0) * (1 - second) + placed(1) * second;
+}
+
+TEST_F(ModelTest, ASkinnedMeshStaysWithinItsReachInAnyPose) {
+    Object& character = AddModel(app.scenes.Root(), "models/characters/altans.glb");
+    character.SetPosition({4, 1, -2});
+    std::vector<const MeshRenderer*> parts{&AddModelPart(character, "models/armour/ranger.glb", "Helmet")};
+    for (const MeshRenderer* part : character.GetAllInChildren<MeshRenderer>()) parts.push_back(part);
+
+    Random random(7);
+    for (int pose = 0; pose < 4; ++pose) {
+        for (const MeshRenderer* part : parts) {
+            for (const auto& bone : part->Bones()) {
+                const Vec3 turn{random.Range(-90.f, 90.f), random.Range(-90.f, 90.f), random.Range(-90.f, 90.f)};
+                bone->SetLocalRotation(Quat(glm::radians(turn)));
+            }
+        }
+        for (const MeshRenderer* part : parts) {
+            const Bounds reach = ReachOf(*part);
+            for (const Vertex& vertex : part->mesh.vertices) {
+                const Vec3 point = Skinned(*part, vertex);
+                ASSERT_TRUE(glm::all(glm::lessThanEqual(reach.min - 1e-3f, point)) &&
+                            glm::all(glm::lessThanEqual(point, reach.max + 1e-3f)))
+                    << part->GetObject().name << " in pose " << pose;
+            }
+        }
+    }
 }
 
 TEST_F(ModelTest, ADamagedFileGivesAnErrorThatNamesIt) {
