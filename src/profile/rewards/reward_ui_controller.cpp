@@ -98,7 +98,9 @@ void RewardUIController::ShowHeader(rewardDisplayType kind) const {
 void RewardUIController::ShowAmount(const std::string& key, int amount, rewardDisplayType kind) const {
     const auto tiles = rewardContainer->GetAllInChildren<RewardItem_UI>();
     const auto shown = std::ranges::find(tiles, TileName(key), [](auto* tile) { return tile->GetObject().name; });
-    RewardItem_UI& tile = shown != tiles.end() ? **shown : RewardItem_UI::Build(*rewardContainer, TileName(key));
+    if (shown != tiles.end()) return (*shown)->SetData((*shown)->GetData().first, std::to_string(amount), key, kind);
+
+    RewardItem_UI& tile = RewardItem_UI::Build(*rewardContainer, TileName(key));
     const std::string icon = RewardHandler::Instance()->GetIconForRewardType(key);
     if (!icon.empty()) tile.SetData(icon, std::to_string(amount), key, kind);
 }
