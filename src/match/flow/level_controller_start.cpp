@@ -142,15 +142,19 @@ void LevelController::DressLocalTeam() {
 void LevelController::ChangeArmor(const std::string& head, const std::string& hand, const std::string& torso,
                                   const std::string& leg, PlayableCharacter& character) {
     CloneArmor(head, hand, torso, leg, *character.playerSkinManager);
-    if (character.HasDied()) return;
-    character.playableCharacterData->InitializeCollidersRBandControl();
-    character.playableCharacterData->InitialiseHealthAndShield();
+    if (!character.HasDied()) {
+        character.playableCharacterData->InitializeCollidersRBandControl();
+        character.playableCharacterData->InitialiseHealthAndShield();
+    }
+    LogInfo("Change Armor RPC Call 4 ");
 }
 
 void LevelController::CloneArmor(std::string_view headItemID, std::string_view handItemID, std::string_view torsoItemID,
                                  std::string_view legItemID, PlayerSkinManager& skin) {
+    int piecesDone = 0;
     for (const std::string_view id : {headItemID, handItemID, torsoItemID, legItemID}) {
         if (const auto* piece = CustomisationManager_Game::Instance()->GetItemDataFromID(id)) skin.Equip(*piece);
+        if (++piecesDone < 4) LogInfo("Change Armor RPC Call {} ", piecesDone);
     }
 }
 
