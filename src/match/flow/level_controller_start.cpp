@@ -151,10 +151,11 @@ void LevelController::ChangeArmor(const std::string& head, const std::string& ha
 
 void LevelController::CloneArmor(std::string_view headItemID, std::string_view handItemID, std::string_view torsoItemID,
                                  std::string_view legItemID, PlayerSkinManager& skin) {
-    int piecesDone = 0;
-    for (const std::string_view id : {headItemID, handItemID, torsoItemID, legItemID}) {
-        if (const auto* piece = CustomisationManager_Game::Instance()->GetItemDataFromID(id)) skin.Equip(*piece);
-        if (++piecesDone < 4) LogInfo("Change Armor RPC Call {} ", piecesDone);
+    const std::array ids{headItemID, handItemID, torsoItemID, legItemID};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (const auto* piece = CustomisationManager_Game::Instance()->GetItemDataFromID(ids[i])) skin.Equip(*piece);
+        // The last line comes once the health is reset too.
+        if (i + 1 < ids.size()) LogInfo("Change Armor RPC Call {} ", i + 1);
     }
 }
 
