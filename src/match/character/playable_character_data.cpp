@@ -30,7 +30,9 @@ void PlayableCharacterData::Damage(int amount, RaceState race) {
 
     if (race == RaceState::none) LogError("No racestate: {}", amount);
     const int damage = DamageAfterPowerDynamics(amount, race);
-    if (AfterHit(damage).health <= 0) objectives.AddProgress(ObjectiveIds::kKill200, 1);
+    // A blow to the fallen, or a second collider of the same blast, kills nobody.
+    const bool wasStanding = Latest().health > 0 && !playableCharacter.HasDied();
+    if (wasStanding && AfterHit(damage).health <= 0) objectives.AddProgress(ObjectiveIds::kKill200, 1);
     const PlayableCharacter* active = LevelController::instance()->activePlayableCharacter;
     const bool reflects = resist_ability_active && active;
     DamageByWorld(damage);

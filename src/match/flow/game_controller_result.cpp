@@ -125,6 +125,7 @@ void GameController::GiveVictoryRewards(bool isWinner) const {
 }
 
 void GameController::GivePenalty() const {
+    LogError("4v4 defeat 1");
     RewardDictionary penalty;
     if (penaltySO.XPReward > 0) penalty.emplace_back(RewardKeys::kXp, WithBooster(penaltySO.XPReward));
     if (penaltySO.TrophyReward < 0) penalty.emplace_back(RewardKeys::kTrophy, penaltySO.TrophyReward);

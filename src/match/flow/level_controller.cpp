@@ -1,5 +1,6 @@
 #include "match/flow/level_controller.h"
 
+#include "match/camera/third_person_camera_controller.h"
 #include "match/flow/game_controller.h"
 #include "match/hud/panels/game_ui.h"
 #include "match/hud/panels/room_details_ui.h"
@@ -92,6 +93,7 @@ void LevelController::GiveTurn(Teams team, int position) {
     activePlayableCharacter = candidate;
     if (!candidate) {
         LogError("FORCED PLAYER CHANGE");
+        if (auto* rig = ThirdPersonCameraController::instance()) rig->ForceEndFiringSequence();
         return TriggerPlayerTurn();
     }
     activePlayableCharacterIndex = allplayableCharacters.IndexOf(candidate);

@@ -142,15 +142,20 @@ void LevelController::DressLocalTeam() {
 void LevelController::ChangeArmor(const std::string& head, const std::string& hand, const std::string& torso,
                                   const std::string& leg, PlayableCharacter& character) {
     CloneArmor(head, hand, torso, leg, *character.playerSkinManager);
-    if (character.HasDied()) return;
-    character.playableCharacterData->InitializeCollidersRBandControl();
-    character.playableCharacterData->InitialiseHealthAndShield();
+    if (!character.HasDied()) {
+        character.playableCharacterData->InitializeCollidersRBandControl();
+        character.playableCharacterData->InitialiseHealthAndShield();
+    }
+    LogInfo("Change Armor RPC Call 4 ");
 }
 
 void LevelController::CloneArmor(std::string_view headItemID, std::string_view handItemID, std::string_view torsoItemID,
                                  std::string_view legItemID, PlayerSkinManager& skin) {
-    for (const std::string_view id : {headItemID, handItemID, torsoItemID, legItemID}) {
-        if (const auto* piece = CustomisationManager_Game::Instance()->GetItemDataFromID(id)) skin.Equip(*piece);
+    const std::array ids{headItemID, handItemID, torsoItemID, legItemID};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (const auto* piece = CustomisationManager_Game::Instance()->GetItemDataFromID(ids[i])) skin.Equip(*piece);
+        // The last line comes once the health is reset too.
+        if (i + 1 < ids.size()) LogInfo("Change Armor RPC Call {} ", i + 1);
     }
 }
 

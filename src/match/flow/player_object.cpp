@@ -106,15 +106,16 @@ void PlayerObject::AssignRaces() {
 
 void PlayerObject::InitialiseCustomArmor() const {
     LogInfo("This is changing armor  {}", GetObject().name);
+    LevelController* level = LevelController::instance();
+    if (!level) return LogError("No LevelController. Searching new");
     const SelectedRaceData& team = *SelectedRaceData::Instance();
     for (int slot = 0; slot < std::ssize(playableCharacters); ++slot) {
         if (!playableCharacters[slot]) continue;
         LogInfo("Change armor of: {}", playableCharacters[slot]->NickName.Get());
         LogInfo("hand ID: {}, torsdo ID: {}, Leg ID: {}, character number {}", team.ReturnHandItemID(slot),
                 team.ReturnTorsoItemID(slot), team.ReturnLegItemID(slot), slot);
-        LevelController::instance()->RPC_ChangeArmor(team.ReturnHeadItemID(slot), team.ReturnHandItemID(slot),
-                                                     team.ReturnTorsoItemID(slot), team.ReturnLegItemID(slot),
-                                                     *playableCharacters[slot]);
+        level->RPC_ChangeArmor(team.ReturnHeadItemID(slot), team.ReturnHandItemID(slot), team.ReturnTorsoItemID(slot),
+                               team.ReturnLegItemID(slot), *playableCharacters[slot]);
     }
 }
 

@@ -91,10 +91,12 @@ TEST_F(DamageRule, ResistanceTurnsHalfOnTheActiveCharacter) {
 
 TEST_F(DamageRule, OnlyAPlayersOwnHitsCountTowardsObjectives) {
     Hit(0, 130);
+    Hit(0, 20);  // the same blast reaching it again
     ada.With([&] { StatsOf(ada, 1, ada).DamageByWorld(10'000'000); });
     match.Run(1);
+    Hit(0, 10);
     EXPECT_TRUE(match.CharacterOf(ada, 1, bruno).isDead);
-    EXPECT_EQ(Progress(ObjectiveIds::kDeal50000Damage), 130);
+    EXPECT_EQ(Progress(ObjectiveIds::kDeal50000Damage), 160);
     EXPECT_EQ(Progress(ObjectiveIds::kKill200), 1);
 }
 

@@ -64,7 +64,10 @@ void Weapon::Explode(float radius, std::optional<Vec3> customLocation) {
 }
 
 void Weapon::DamageTarget(Object& target, Vec3 origin) {
-    if (auto* clone = target.GetInParent<PhasingClone>()) return clone->RPC_DestroyObject();
+    if (auto* clone = target.GetInParent<PhasingClone>()) {
+        LogError("Hit clone");
+        return clone->RPC_DestroyObject();
+    }
     HealthModule* health = HealthModule::Behind(target);
     if (!health || (health->playerData && &health->playerData->GetObject() == attacker)) return;
     Hurt(*health, target, origin);

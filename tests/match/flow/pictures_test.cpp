@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "support/match_harness.h"
+
+namespace Quorvane::Testing {
+namespace {
+
+using namespace Vantrel;
+
+// Keeps each phase of a match, from the screens of both sides, for people to look at.
+TEST(MatchPictures, EachPhaseFromBothScreens) {
+    MatchHarness match(GameName::Jungle_1v1);
+    Device& red = match.AddPlayer();
+    Device& blue = match.AddPlayer();
+    const auto keep = [&](std::string_view phase) {
+        red.SavePicture(fmt::format("match_{}_red", phase));
+        blue.SavePicture(fmt::format("match_{}_blue", phase));
+    };
+
+    match.FillRoom();
+    keep("0_pregame");
+    match.HandsOf(blue).Tap("Ready");
+    match.Run(1);
+    keep("1_one_ready");
+    match.HandsOf(red).Tap("Ready");
+    ASSERT_TRUE(match.RunUntil([&] { return red.With([] { return LevelController::instance()->HasBegun(); }); }, 10));
+    match.Run(4);
+    keep("2_start");
+    ASSERT_TRUE(match.RunToNextTurn());
+    match.Run(1);
+    keep("3_turn_start");
+    match.Run(3);
+    keep("4_turn");
+
+    red.With([&] {
+        for (int slot = 0; slot < 4; ++slot) {
+            MatchHarness::CharacterOf(blue, slot, red).playableCharacterData->Damage(150, RaceState::Altans);
+        }
+    });
+    ASSERT_TRUE(match.RunUntil([&] { return match.HasResult(); }, 10));
+    match.Run(2);
+    keep("5_result");
+}
+
+}  // namespace
+}  // namespace Quorvane::Testing
