@@ -12,7 +12,9 @@ using namespace Vantrel;
 
 class CameraRig : public DuelTest {
 protected:
-    static ThirdPersonCameraController& Rig(Device& device) { return *device.With(ThirdPersonCameraController::instance); }
+    static ThirdPersonCameraController& Rig(Device& device) {
+        return *device.With(ThirdPersonCameraController::instance);
+    }
 };
 
 TEST_F(CameraRig, TheAimCameraFitsTheWeaponType) {
