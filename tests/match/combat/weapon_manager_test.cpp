@@ -11,11 +11,6 @@ using namespace Vantrel;
 
 class WeaponManager : public DuelTest {
 protected:
-    void Pick(std::string_view weapon) {
-        hands.Tap("Backpack");
-        hands.Tap(fmt::format("Weapons/{}", weapon));
-    }
-
     // The models in the hand, and the hand rigs at full weight, as `viewer` sees red.
     static std::vector<WeaponName> ModelsShown(PlayableCharacter& seen) {
         std::vector<WeaponName> shown;
