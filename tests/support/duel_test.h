@@ -51,6 +51,12 @@ protected:
         match.Run(1.5f);
     }
 
+    // Through red's backpack.
+    void Pick(std::string_view weapon) const {
+        hands.Tap("Backpack");
+        hands.Tap(fmt::format("Weapons/{}", weapon));
+    }
+
     // Lets a scripted player take red's turn up to the shot.
     void Attack(Vantrel::WeaponName weapon) {
         ScriptedPlayer script(match, red, 1);

@@ -44,12 +44,6 @@ void FadingParts::DrawWith(Look look) const {
     }
 }
 
-void FadingParts::SetEmission(Vec3 emission) const {
-    for (const Part& part : parts) {
-        if (part.renderer) part.renderer->material.emission = emission;
-    }
-}
-
 void FadingParts::SetFresnelPower(float power) const {
     for (const Part& part : parts) {
         if (part.renderer) part.renderer->material.fresnelPower = power;

@@ -22,7 +22,6 @@ public:
     void Restore() const;
     // Each part wears what `look` makes of its own material.
     void DrawWith(Look look) const;
-    void SetEmission(Vec3 emission) const;
     void SetFresnelPower(float power) const;
 
     bool IsEmpty() const { return parts.empty(); }

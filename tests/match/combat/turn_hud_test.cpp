@@ -11,11 +11,6 @@ using namespace Vantrel;
 
 class TurnHud : public DuelTest {
 protected:
-    void Pick(std::string_view weapon) {
-        hands.Tap("Backpack");
-        hands.Tap(fmt::format("Weapons/{}", weapon));
-    }
-
     WeaponName Held(Device& owner) { return Own(owner).playerWeaponManager->currentWeapon->weaponData->weaponName; }
     bool ShowsLine() { return MatchHarness::Game(red).line->IsRunning(); }
 

@@ -55,7 +55,7 @@ void RaceSelectionManager::AddRaceButtons(Object& row) {
 Routine RaceSelectionManager::MakeSlots() {
     const GameController& game = *GameController::instance();
     co_await Until([&] { return game.localPlayer && !game.localPlayer->playerObject.SelectedRaces.IsEmpty(); });
-    playerObject = game.localPlayer->playerObject;
+    GetPlayerObject();
     for (int slot = 0; slot < playerObject->GetCharacterCount(); ++slot) {
         slots.push_back(&AddTile<RaceSlot>(*slotsParent, std::to_string(slot), Sized(152, kFill)));
         slots.back()->button->onClick.Connect(this, [this, slot] { OnSlotSelected(slot); });
@@ -74,17 +74,28 @@ void RaceSelectionManager::OnSlotSelected(int slot) {
 
 void RaceSelectionManager::OnRaceSelected(const RaceSCRO& race) {
     if (selectedSlot < 0) return LogInfo("No slot selected. Please select a slot before selecting a race.");
-    if (!playerObject) return;
-    const RaceSCRO* held = slots[selectedSlot]->GetRaceInSlot();
-    if (held == &race) {
-        playerObject->UnselectRace(race);
-    } else if (held) {
-        playerObject->ReplaceSelectedRace(selectedSlot, race);
-    } else {
-        playerObject->SetSelectedRace(race);
-    }
+    if (!GetPlayerObject()) return;
+    slots[selectedSlot]->GetRaceInSlot() == &race ? UnselectRace(race) : SelectRace(race);
     ShowSlots();
     AutoSelectEmptySlot();
+}
+
+// A slot that holds another race keeps its place, since armour goes by slot.
+void RaceSelectionManager::SelectRace(const RaceSCRO& race) {
+    if (slots[selectedSlot]->GetRaceInSlot())
+        playerObject->ReplaceSelectedRace(selectedSlot, race);
+    else
+        playerObject->SetSelectedRace(race);
+}
+
+void RaceSelectionManager::UnselectRace(const RaceSCRO& race) {
+    playerObject->UnselectRace(race);
+}
+
+PlayerObject* RaceSelectionManager::GetPlayerObject() {
+    const GameController* game = GameController::instance();
+    if (!playerObject && game && game->localPlayer) playerObject = game->localPlayer->playerObject;
+    return playerObject.Get();
 }
 
 void RaceSelectionManager::AutoSelectEmptySlot() {
@@ -106,7 +117,7 @@ void RaceSelectionManager::ShowSlots() {
 }
 
 void RaceSelectionManager::DisplayRaceInfo(const RaceSCRO* race) {
-    for (const RaceButton* tile : raceButtons) tile->Highlight(false);
+    RemoveRaceHighlights();
     if (race) HighlightSelected(race);
     abilityPanel->SetActive(race != nullptr);
     if (std::exchange(displayedRace, race) == race || !race) return;
@@ -119,6 +130,10 @@ void RaceSelectionManager::HighlightSelected(const RaceSCRO* race) const {
     const auto found = std::ranges::find(races, race);
     if (found == races.end()) return LogWarning("RaceButton not found for race: {}", race->raceName);
     raceButtons[found - races.begin()]->Highlight(true);
+}
+
+void RaceSelectionManager::RemoveRaceHighlights() const {
+    for (const RaceButton* tile : raceButtons) tile->Highlight(false);
 }
 
 bool RaceSelectionManager::HasReachedLimit() const {

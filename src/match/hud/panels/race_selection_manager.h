@@ -32,8 +32,13 @@ private:
     void AddRaceButtons(Object& row);
     Routine MakeSlots();
     void ShowSlots();
+    void SelectRace(const RaceSCRO& race);
+    void UnselectRace(const RaceSCRO& race);
     void AutoSelectEmptySlot();
     void DisplayRaceInfo(const RaceSCRO* race);
+    void RemoveRaceHighlights() const;
+    // The local player's, found again when it has gone. Empty before it is there.
+    PlayerObject* GetPlayerObject();
 
     const RaceCatalog& catalog = RaceCatalog::Get();
     Handle<PlayerObject> playerObject;
