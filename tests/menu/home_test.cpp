@@ -26,6 +26,7 @@ TEST_F(HomeScreen, ANicknameIsThreeOrMoreLettersAndDigits) {
         hands.Press(Key::Return);
         EXPECT_EQ(SavedNickname(), warning ? "Ada" : typed) << typed;
         if (warning) EXPECT_TRUE(hands.Reads(warning)) << typed;
+        if (warning == kShort) SavePictures("nickname_refused");
         EXPECT_EQ(hands.Read("Player/Nickname"), warning ? "Nickname" : typed) << typed;
         Run(3);
     }
