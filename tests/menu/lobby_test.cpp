@@ -9,6 +9,7 @@ namespace Quorvane::Vantrel {
 namespace {
 
 using namespace Testing;
+using testing::MatchesRegex;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 
@@ -71,6 +72,26 @@ TEST_F(Hosting, AGuestTakesTheModeOfTheSessionThatItJoins) {
     ASSERT_TRUE(RunUntil([&] { return guest.app.scenes.ActiveName() == "Urban_1v1"; }, 30))
         << guest.app.scenes.ActiveName();
     EXPECT_EQ(guest.With([] { return VantrelGameManager::instance()->gameSelected; }), GameName::Urban_1v1);
+}
+
+using PrivateGames = MenuTest;
+
+TEST_F(PrivateGames, TheCodeIsNewEachTimeAndAnEmptyOneSendsNothing) {
+    hands.Tap("Private");
+    Run(0.5f);
+    const std::string first = hands.Read("CodeRow/Code");
+    hands.Tap("Back");
+    hands.Tap("Private");
+    Run(0.5f);
+    EXPECT_THAT(hands.Read("CodeRow/Code"), MatchesRegex("[A-Z0-9]{8}"));
+    EXPECT_NE(hands.Read("CodeRow/Code"), first);
+
+    hands.Type("CodeRow/Code", "");
+    for (const char* action : {"PrivateGame/Create", "PrivateGame/Join"}) {
+        hands.Tap(action);
+        EXPECT_TRUE(hands.Reads("Server name cannot be empty")) << action;
+        EXPECT_FALSE(hands.Sees("Connecting")) << action;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "base/text.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "menu/shop/cloud_wallet_control.h"
+#include "menu/shop/shop_manager.h"
 #include "profile/account/playfab_manager.h"
 #include "services/wallet/ledger.h"
 #include "support/menu_test.h"
@@ -157,6 +159,20 @@ TEST_F(WalletInTheMenu, OnlyTheNewestShowingFillsTheGridAndAFailedOneSaysWhy) {
     Run(2);
     EXPECT_FALSE(hands.Sees("WalletWait"));
     EXPECT_TRUE(hands.Reads("could not be checked"));
+}
+
+// As on a second phone, where the downloaded save names a wallet that nobody has logged in to there.
+TEST_F(WalletInTheMenu, AWalletThatCannotBeAskedLocksItsItemsAndHidesNoOthers) {
+    Link();
+    hands.Tap("Settings/Back");
+    Session::Delete();
+    hands.Tap("OpenShop");
+    Run(2);
+    EXPECT_EQ(hands.Find("Grid")->Children().size(), ShopManager::Instance()->GetAllItems().size());
+    EXPECT_THAT(hands.Read("Grid/banner_laurel"), HasSubstr("Legendary NFT"));
+    EXPECT_TRUE(hands.Reads("could not be checked"));
+    ShopManager::Instance()->ShopItemParent->GetInParent<ScrollView>()->ScrollTo(kFill);
+    SavePictures("shop_wallet_unchecked");
 }
 
 }  // namespace

@@ -15,12 +15,14 @@ namespace Quorvane::Vantrel {
 namespace {
 
 constexpr float kProfileLoadSeconds = 3;
+// The account service refuses a shorter display name, and the nickname would be lost with it.
+constexpr std::size_t kShortestNickname = 3;
 
 std::string& SavedNickname() {
     return SaveManager::instance()->data.gameData.nickname;
 }
 
-bool IsValidNickname(std::string_view text) {
+bool IsLettersAndDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](unsigned char c) { return c < 128 && std::isalnum(c); });
 }
 
@@ -146,12 +148,14 @@ void MenuPanel::AskForDisplayName() {
 }
 
 void MenuPanel::ApplyNickname(const std::string& nickname) {
-    if (IsValidNickname(nickname)) {
+    const bool lettersAndDigits = IsLettersAndDigits(nickname);
+    if (lettersAndDigits && nickname.size() >= kShortestNickname) {
         ++nameQuestion;
         SavedNickname() = nickname;
         return PlayfabManager::Instance()->SetUserName(nickname);
     }
-    Warn("Invalid Nickname. Only letters and numbers allowed.");
+    Warn(lettersAndDigits ? "Invalid Nickname. Use at least 3 letters and numbers."
+                          : "Invalid Nickname. Only letters and numbers allowed.");
     for (auto* field : {playerIdInputField, tempPlayerIDInputField}) field->inputField->SetText("");
 }
 

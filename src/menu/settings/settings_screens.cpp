@@ -9,7 +9,7 @@ using namespace Utilities::UI;
 
 void AddSettingsScreens(Object& root, const HomeScreen& home, bool developer) {
     if (developer) {
-        AddIconButton(home.header, "OpenDevPanel", "edit", ButtonKind::Secondary)
+        AddIconButton(home.header, "OpenDevPanel", "menu", ButtonKind::Secondary)
             .button->onClick.Connect(&DevPanel::Build(home.popups), &DevPanel::ToggleDevPanel);
     }
     Object& page = SettingsMenu::Build(AddPage(root, "Settings", "SETTINGS")).GetObject();

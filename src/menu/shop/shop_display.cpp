@@ -58,26 +58,34 @@ ShopCategoryButton& ShopManager::InitialiseCategoryButtons(const std::string& na
     return *shopCategoryButtons.emplace_back(&tab);
 }
 
+// A wallet that cannot be asked locks the WAX items, and hides none of the others.
 Task<> ShopManager::DisplayCategoryItems(Items items, bool clearExisting) {
     const int showing = ++showings;
     if (clearExisting) ShopItemParent->DestroyChildren();
     walletWait->SetActive(true);
     walletTrouble->SetActive(false);
-    try {
-        for (const ItemBase* item : items) {
-            ShopItemsButton& tile = ShopItemsButton::Build(*ShopItemParent, *item);
-            if (!DressTile(tile, *item)) continue;
-            const bool passes = co_await CloudWalletControl::Instance()->CheckNFTRarity(item->rarity);
-            if (showing != showings) co_return;
-            if (!passes) tile.ShowLocked(fmt::format("{} NFT", EnumName(item->rarity)));
-        }
-    } catch (const std::exception&) {
-        LogFailure(std::current_exception());
+    bool walletAnswers = true;
+    for (const ItemBase* item : items) {
+        ShopItemsButton& tile = ShopItemsButton::Build(*ShopItemParent, *item);
+        if (!DressTile(tile, *item)) continue;
+        std::optional<bool> passes;
+        if (walletAnswers) passes = co_await AskForNft(item->rarity);
         if (showing != showings) co_return;
-        walletTrouble->SetActive(true);
+        walletAnswers = passes.has_value();
+        if (!passes.value_or(false)) tile.ShowLocked(fmt::format("{} NFT", EnumName(item->rarity)));
     }
+    walletTrouble->SetActive(!walletAnswers);
     walletWait->SetActive(false);
     RefreshAllItems();
+}
+
+Task<std::optional<bool>> ShopManager::AskForNft(ItemRarity rarity) {
+    try {
+        co_return co_await CloudWalletControl::Instance()->CheckNFTRarity(rarity);
+    } catch (const std::exception&) {
+        LogFailure(std::current_exception());
+        co_return std::nullopt;
+    }
 }
 
 bool ShopManager::DressTile(ShopItemsButton& tile, const ItemBase& item) {

@@ -77,6 +77,8 @@ private:
     void OpenCrate(const CrateItem& crate) const;
     // True for a tile whose look still depends on the NFT check.
     static bool DressTile(ShopItemsButton& tile, const ItemBase& item);
+    // Whether the player holds an NFT of the rarity; nothing when the wallet cannot be asked.
+    static Task<std::optional<bool>> AskForNft(ItemRarity rarity);
 
     Items allItems;
     std::vector<ShopCategoryButton*> shopCategoryButtons;

@@ -37,7 +37,7 @@ void AddShelves(Object& sheet, ShopManager& shop) {
     shop.ShopItemParent->Add<GridLayout>(kTileSize, Space::kS).widenCells = true;
     shop.walletWait = &AddSpinner(list, "WalletWait");
     shop.walletTrouble = &AddText(list, "WalletTrouble",
-                                  "Your wallet could not be checked, so some items may be missing. "
+                                  "Your wallet could not be checked, so its items stay locked. "
                                   "Check your connection, or link it again in the settings.",
                                   kBodyText.Wrapped().Outlined().In(Palette::kAlert))
                               .GetObject();

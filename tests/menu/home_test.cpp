@@ -1,0 +1,73 @@
+#include "menu/team/character_panel.h"
+#include "profile/save/save_manager.h"
+#include "session/vantrel_game_manager.h"
+#include "support/menu_test.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+using namespace Testing;
+using HomeScreen = MenuTest;
+
+std::string& SavedNickname() {
+    return SaveManager::instance()->data.gameData.nickname;
+}
+
+// A name that the account service would refuse is refused at once, rather than lost on the way.
+TEST_F(HomeScreen, ANicknameIsThreeOrMoreLettersAndDigits) {
+    constexpr const char* kNotLetters = "Invalid Nickname. Only letters and numbers allowed.";
+    constexpr const char* kShort = "Invalid Nickname. Use at least 3 letters and numbers.";
+    constexpr std::pair<const char*, const char*> kCases[] = {{"", kNotLetters},      {"Ada Lovelace", kNotLetters},
+                                                              {"ada_1", kNotLetters}, {"Adé", kNotLetters},
+                                                              {"Al", kShort},         {"Ada1815", nullptr}};
+    for (const auto& [typed, warning] : kCases) {
+        SavedNickname() = "Ada";
+        hands.Type("Player/Nickname", typed);
+        hands.Press(Key::Return);
+        EXPECT_EQ(SavedNickname(), warning ? "Ada" : typed) << typed;
+        if (warning) EXPECT_TRUE(hands.Reads(warning)) << typed;
+        if (warning == kShort) SavePictures("nickname_refused");
+        EXPECT_EQ(hands.Read("Player/Nickname"), warning ? "Nickname" : typed) << typed;
+        Run(3);
+    }
+}
+
+TEST_F(HomeScreen, PlayAsksForAWholeTeamAndThenANickname) {
+    hands.Tap("Private");
+    EXPECT_TRUE(hands.Sees("PrivateGame"));
+    hands.Tap("Back");
+
+    PickRace(hands, 0, "Altans");
+    hands.Tap("Play");
+    EXPECT_TRUE(hands.Reads("ADD MORE CHARACTERS TO TEAM TO PLAY THIS GAME MODE."));
+    EXPECT_FALSE(hands.Sees("PublicGames"));
+
+    PickMode(hands, "Jungle_4v4");
+    SavedNickname().clear();
+    hands.Tap("Play");
+    ASSERT_TRUE(hands.Sees("NamePrompt"));
+    hands.Type("NamePrompt/Nickname", "Ada1815");
+    hands.Tap("NamePrompt/Confirm");
+    EXPECT_TRUE(hands.Sees("PublicGames"));
+    EXPECT_EQ(SavedNickname(), "Ada1815");
+}
+
+TEST_F(HomeScreen, ATeamIsCompleteWhenItFillsTheSlotsOfTheMode) {
+    for (int slot = 0; const char* race : {"Altans", "Lopati", "Oneros"}) PickRace(hands, slot++, race);
+    const CharacterPanel& team = *CharacterPanel::instance();
+    constexpr std::pair<GameName, bool> kCases[] = {{GameName::Jungle_1v1, false},
+                                                    {GameName::Jungle_4v4, true},
+                                                    {GameName::Urban_1v1, false},
+                                                    {GameName::Test_Frozen, true}};
+    for (const auto& [mode, complete] : kCases) {
+        PickMode(hands, std::string(EnumName(mode)));
+        EXPECT_EQ(team.CheckTeamCharacterCount(), complete) << EnumName(mode);
+    }
+    const int slotsBefore = team.characterCount;
+    PickMode(hands, "Test_Whitebox");
+    EXPECT_TRUE(team.CheckTeamCharacterCount());
+    EXPECT_EQ(team.characterCount, slotsBefore);
+}
+
+}  // namespace
+}  // namespace Quorvane::Vantrel

@@ -1,0 +1,113 @@
+#include "menu/login/login_panel_control.h"
+#include "support/menu_test.h"
+
+namespace Quorvane::Vantrel {
+namespace {
+
+using namespace Testing;
+using LoginForms = LoginScreenTest;
+
+TEST_F(LoginForms, ARegistrationIsCheckedRuleByRuleBeforeAnythingIsSent) {
+    struct Case {
+        const char* password;
+        const char* email;
+        const char* refusal;  // empty: sent
+    };
+    constexpr Case kCases[] = {
+        {"12345", "ada@example.com", "PASSWORD TOO SHORT"},
+        {"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", "ada@example.com", "PASSWORD TOO SHORT"},
+        {"has space", "no-at-sign", "Password contains invalid characters"},
+        {"quote\"12", "ada@example.com", "Password contains invalid characters"},
+        {"smile\U0001F600", "ada@example.com", "Password contains invalid characters"},
+        {"123456", "ada@example", "Email contains invalid characters"},
+        {"123456", "ada@@example.com", "Email contains invalid characters"},
+        {"123456", "ada @example.com", "Email contains invalid characters"},
+        {"!@#$%^&*()_+-=[]{};':\\|,.<>/?`~", "a@b.c", ""},
+    };
+    hands.Tap("NewAccount");
+    for (const Case& c : kCases) {
+        hands.Type("RegisterForm/Email", c.email);
+        hands.Type("RegisterForm/Password", c.password);
+        hands.Tap("Register");
+        Run(1);
+        const std::string shown = hands.Read("RegisterForm/MessageRoom");
+        if (*c.refusal) {
+            EXPECT_EQ(shown, c.refusal) << c.password << " " << c.email;
+        } else {
+            EXPECT_EQ(shown, "VERIFICATION EMAIL SENT");
+        }
+    }
+}
+
+// The choice, the e-mail and the password of the last login on this phone.
+struct Remembered {
+    int choice;
+    std::string email;
+    std::string password;
+};
+
+Remembered RememberedOn(Device& phone) {
+    const Preferences& preferences = *phone.preferences;
+    const auto password = phone.credentials->entries.find(LoginPanelControl::kPasswordEntry);
+    return {preferences.GetInt(LoginPanelControl::kRememberKey), preferences.GetString(LoginPanelControl::kEmailKey),
+            password == phone.credentials->entries.end() ? "" : password->second};
+}
+
+void StartWith(Device& phone, const Remembered& remembered) {
+    phone.preferences->SetInt(LoginPanelControl::kRememberKey, remembered.choice);
+    phone.preferences->SetString(LoginPanelControl::kEmailKey, remembered.email);
+    phone.credentials->entries[LoginPanelControl::kPasswordEntry] = remembered.password;
+}
+
+TEST_F(LoginForms, OnlyAWholeRememberedLoginIsTriedAtStart) {
+    server.accounts.Create("Ada");
+    const std::string email = Accounts::EmailOf("Ada");
+    const struct {
+        Remembered remembered;
+        bool logsIn;
+    } kCases[] = {
+        {{1, email, Accounts::kPassword}, true},
+        {{1, email, ""}, false},
+        {{1, "", Accounts::kPassword}, false},
+        {{0, email, Accounts::kPassword}, false},
+    };
+    for (const auto& [remembered, logsIn] : kCases) {
+        Device& phone = AddDevice();
+        StartWith(phone, remembered);
+        server.Launch(phone);
+        Run(3);
+        EXPECT_EQ(Hands(*this, phone).Sees("Home"), logsIn)
+            << remembered.choice << remembered.email << remembered.password;
+        RemoveDevice(phone);
+        Run(9);
+    }
+}
+
+TEST_F(LoginForms, ALoginWithoutTheChoiceAndALogoutForgetTheRememberedOne) {
+    StartWith(device, {0, "old@example.com", "old-secret"});
+    server.SignIn(device, "Ada");
+    EXPECT_EQ(RememberedOn(device).email, "");
+    EXPECT_EQ(RememberedOn(device).password, "");
+
+    hands.Tap("OpenSettings");
+    hands.Tap("LogOut");
+    Run(9);  // past the last heartbeat
+    hands.Tap("Remember");
+    hands.Type("LoginForm/Email", Accounts::EmailOf("Ada"));
+    hands.Type("LoginForm/Password", Accounts::kPassword);
+    hands.Tap("LogIn");
+    server.AwaitHome(device);
+    EXPECT_EQ(RememberedOn(device).choice, 1);
+    EXPECT_EQ(RememberedOn(device).password, Accounts::kPassword);
+
+    hands.Tap("OpenSettings");
+    hands.Tap("LogOut");
+    Run(3);
+    EXPECT_TRUE(hands.Sees("LoginForm"));
+    EXPECT_EQ(RememberedOn(device).choice, 0);
+    EXPECT_EQ(RememberedOn(device).email, "");
+    EXPECT_EQ(RememberedOn(device).password, "");
+}
+
+}  // namespace
+}  // namespace Quorvane::Vantrel
