@@ -24,18 +24,18 @@ install_packages() {
     install_missing $(sed -n "1,${last}p" tools/packages.txt | grep '^[a-z]')
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: on all cores, or as many jobs as CMAKE_BUILD_PARALLEL_LEVEL says.
 build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    ninja -C "build/$preset" "$@"
+    ninja -C "build/$preset" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }
 
-# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card.
+# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card; CTEST_PARALLEL_LEVEL limits the jobs.
 run_tests() {
     local preset=$1
     shift
     env -u DISPLAY -u WAYLAND_DISPLAY \
-        ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress "$@"
+        ctest --test-dir "build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --no-tests=error --progress "$@"
 }
