@@ -11,7 +11,13 @@ install_missing() {
     missing=$(comm -23 <(printf '%s\n' "$@" | sort -u) <(echo "$installed"))
     [[ -n $missing ]] || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing needs root, and there is no sudo. As root, run: apt-get install" $missing >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing:" $missing
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
