@@ -42,6 +42,6 @@ build() {
 run_tests() {
     local preset=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY \
-        ctest --test-dir "build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --no-tests=error --progress "$@"
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+        --output-on-failure --no-tests=error --progress "$@"
 }
