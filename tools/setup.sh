@@ -11,7 +11,13 @@ install_missing() {
     missing=$(comm -23 <(printf '%s\n' "$@" | sort -u) <(echo "$installed"))
     [[ -n $missing ]] || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "Installing needs root, and there is no sudo. As root, run: apt-get install" $missing >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
     echo "Installing:" $missing
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
@@ -24,18 +30,18 @@ install_packages() {
     install_missing $(sed -n "1,${last}p" tools/packages.txt | grep '^[a-z]')
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]: on all cores, or as many jobs as CMAKE_BUILD_PARALLEL_LEVEL says.
 build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    ninja -C "build/$preset" "$@"
+    ninja -C "build/$preset" ${CMAKE_BUILD_PARALLEL_LEVEL:+-j "$CMAKE_BUILD_PARALLEL_LEVEL"} "$@"
 }
 
-# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card.
+# run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card; CTEST_PARALLEL_LEVEL limits the jobs.
 run_tests() {
     local preset=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY \
-        ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error --progress "$@"
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+        --output-on-failure --no-tests=error --progress "$@"
 }
