@@ -29,7 +29,7 @@ out float rim;
 
 const float kShadowLift = 0.05;  // metres off the surface, which keeps it out of its own shadow
 
-const float kLeafClearance = 2.0;  // metres from the eye
+const float kLeafClearance = 3.0;  // metres from the eye
 
 // The two heaviest bones carry a vertex.
 mat3x4 Placement() {

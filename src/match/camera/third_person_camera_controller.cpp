@@ -13,7 +13,8 @@ namespace {
 
 using Vantrel::WeaponType;
 
-constexpr float kHandoverPitch = 40;
+// Steep, so that the drop to the shoulder runs down the open column above the character, not through canopies.
+constexpr float kHandoverPitch = 68;
 constexpr float kHandoverDistance = 5;  // to the next character; less needs no swing
 constexpr float kShooterSeconds = 0.4f, kLongestFlightSeconds = 14, kStrikeSeconds = 4;
 
