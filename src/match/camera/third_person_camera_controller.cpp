@@ -133,6 +133,15 @@ void ThirdPersonCameraController::ToggleLookAroundCam(bool toggle) {
     SwitchTo(toggle ? *lookAroundCam : *primaryCamera);
 }
 
+// Turns to face the last fighter in view from a little above, so that the match closes on a face, not a back.
+void ThirdPersonCameraController::ShowResult() {
+    constexpr float kResultPitch = 12;
+    ForceEndFiringSequence();
+    if (!CameraFollowTarget) return;
+    lookAroundCam->GetObject().SetRotation(Euler(kResultPitch, YawOf(*CameraFollowTarget) + 180, 0));
+    SwitchTo(*lookAroundCam);
+}
+
 void ThirdPersonCameraController::CameraRotationUsingJoystick(Vec2 turn) {
     Object& view = lookAroundCam->GetObject();
     view.SetRotation(Euler(std::clamp(PitchOf(view) + turn.y, BottomClamp, TopClamp), YawOf(view) + turn.x, 0));

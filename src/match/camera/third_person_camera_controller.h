@@ -48,6 +48,7 @@ public:
     // Shows a blow from the side, since from behind the attacker would hide it.
     void StrikeSequence();
     void ForceEndFiringSequence();
+    void ShowResult();
     void SlowMo(float duration) { StartRoutine(SlowDown(duration)); }
 
     // These turn the follow target itself: by the look input, and without it.
