@@ -33,6 +33,7 @@ public:
     void ResetCameraToFront();
     void ToggleThirdPersonAimPrimCam(bool toggle);
     bool IsObstacleInFront(float distance) const;
+    bool HasRoomForFarAim() const;
 
     void ToggleLookAroundCam(bool toggle);
     // Degrees to the right and down.
