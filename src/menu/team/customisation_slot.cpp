@@ -27,8 +27,10 @@ CustomisationSlot& CustomisationSlot::Build(Object& parent, std::string name) {
     cell.Invite(false);
     object.Add<AudioSource>("ui/drag");
     cell.itemImage = &AddPicture(object, "Picture", "", Fill({.top = Space::kXS, .bottom = kNameHeight - Space::kXS}));
-    cell.itemName = &AddText(object, "Name", "", kHeadingText.OfSize(kSmallestText).Wrapped(),
-                             At(Anchor::kBottom, {0, 0}, {kFill, kNameHeight}));
+    // Kept off the card's edges, which a long name would otherwise touch.
+    Object& label = AddBox(object, "Label", At(Anchor::kBottom, {0, 0}, {kFill, kNameHeight}));
+    cell.itemName = &AddText(label, "Name", "", kHeadingText.OfSize(kSmallestText).Wrapped(),
+                             Fill(Insets::Sides(Space::kS, 0)));
     const Placement corner = At(Anchor::kTopRight, {-Space::kS, -Space::kS}, {40, 40});
     cell.lockedImage = &AddPicture(object, "Lock", IconPath("lock"), corner).GetObject();
     cell.lockedImage->SetActive(false);
