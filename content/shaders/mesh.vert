@@ -29,7 +29,7 @@ out float rim;
 
 const float kShadowLift = 0.05;  // metres off the surface, which keeps it out of its own shadow
 
-const float kLeafClearance = 2.0;  // metres from the eye
+const float kLeafClearance = 3.0;  // metres from the eye
 
 // The two heaviest bones carry a vertex.
 mat3x4 Placement() {
@@ -41,12 +41,14 @@ mat3x4 Placement() {
 #endif
 }
 
-// Leaves stir in the wind. The camera passes through them, so those right in front of it are clipped away.
+// Leaves stir in the wind. The camera passes through them and through flames, so those right in front of it are
+// clipped away.
 vec4 LeafToClip(vec3 point, float distance) {
     vec2 gust = abs(fract(time * vec2(0.31, 0.23) + (point.xz + point.y) * 0.12) * 2.0 - 1.0);
     point.xz += (gust * gust * (3.0 - 2.0 * gust) - 0.5) * 0.07 * normal.w;
     vec4 clip = toClip * vec4(point, 1.0);
-    if (normal.w > 0.5) clip.z = min(clip.z, (distance - kLeafClearance) * 8.0 - clip.w);
+    bool glows = dot(glow.rgb, glow.rgb) > 0.0;
+    if (normal.w > 0.5 || glows) clip.z = min(clip.z, (distance - kLeafClearance) * 8.0 - clip.w);
     return clip;
 }
 

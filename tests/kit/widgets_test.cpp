@@ -157,5 +157,24 @@ TEST_F(WidgetsTest, TheNewestWarningFadesOverTwoSecondsAndReachesTheConsole) {
                                                       testing::Not(testing::HasSubstr("ordinary"))));
 }
 
+TEST_F(WidgetsTest, AWarningsPlateFadesWithItAndLetsTapsThrough) {
+    int taps = 0;
+    AddButton(screen, "Beneath", "Beneath", ButtonKind::Primary, At(Anchor::kTop, {0, -180}, {600, 100}))
+        .button->onClick.Connect([&] { ++taps; });
+    WarningText& warning = AddWarningLine(root);
+    const Image& plate = *warning.GetObject().Find("Plate")->Get<Image>();
+    Step();
+    EXPECT_EQ(plate.color.a, 0);
+    EXPECT_EQ(plate.borderColor.a, 0);
+
+    warning.DisplayWarningText("Covers the button");
+    Run(1);
+    EXPECT_GT(plate.color.a, 0.3f);
+    hands.Tap("Beneath");
+    EXPECT_EQ(taps, 1);
+    Run(1.1f);
+    EXPECT_EQ(plate.color.a, 0);
+}
+
 }  // namespace
 }  // namespace Quorvane::Testing

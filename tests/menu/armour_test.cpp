@@ -17,6 +17,11 @@ protected:
     }
 
     static const CharacterSelectonPanel& Picker() { return *CharacterSelectonPanel::instance(); }
+
+    // An empty place shows a faint piece of its kind.
+    bool ShowsOutline(std::string_view place) const {
+        return hands.Find(fmt::format("Worn/{}/Outline", place))->Get<Image>()->IsEnabled();
+    }
 };
 
 TEST_F(Armour, APieceGoesOnlyOnItsOwnPlaceAndSwapsWithTheOneThere) {
@@ -36,13 +41,16 @@ TEST_F(Armour, APieceGoesOnlyOnItsOwnPlaceAndSwapsWithTheOneThere) {
 }
 
 TEST_F(Armour, AnEquippedPieceComesOffOnlyOnTheList) {
+    EXPECT_TRUE(ShowsOutline("Helmet"));
     hands.DragOnto("ranger_helmet", "Worn/Helmet");
     EXPECT_EQ(Picker().headItemID, "ranger_helmet");
+    EXPECT_FALSE(ShowsOutline("Helmet"));
     hands.DragOnto("Worn/Helmet", "Worn/Torso");
     EXPECT_EQ(Picker().headItemID, "ranger_helmet");
 
     hands.DragOnto("Worn/Helmet", "Wardrobe/Pieces");
     EXPECT_EQ(Picker().headItemID, "default");
+    EXPECT_TRUE(ShowsOutline("Helmet"));
     EXPECT_TRUE(hands.Sees("Pieces/ranger_helmet"));
 }
 

@@ -68,6 +68,7 @@ TEST_F(Hosting, AGuestTakesTheModeOfTheSessionThatItJoins) {
     Run(3);
     guestHands.Tap("Play");
     Run(3);
+    guest.SavePicture("menu/public_list");
     guestHands.Tap("Join");
     ASSERT_TRUE(RunUntil([&] { return guest.app.scenes.ActiveName() == "Urban_1v1"; }, 30))
         << guest.app.scenes.ActiveName();

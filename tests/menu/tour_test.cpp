@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "support/menu_test.h"
 
 namespace Quorvane::Vantrel {
@@ -23,6 +24,11 @@ TEST_F(MenuTour, EveryScreenOnTheWayToAMatchCanBeReachedAndLeft) {
 
     hands.Tap("Slot0");
     SavePictures("picker_empty");
+    for (const char* race : {"Altans", "Elgem", "Khaured", "Lopati"}) {
+        hands.Tap(fmt::format("Races/{}", race));
+        Run(0.4f);
+        device.SavePicture(fmt::format("menu/picker_{}", ToLower(race)));
+    }
     hands.Tap("Races/Oneros");
     SavePictures("picker");
     for (const char* piece : {"ranger_helmet", "raider_torso", "astral_legs"}) LiveProfile().UnlockItem(piece);

@@ -9,6 +9,8 @@ using namespace Utilities::UI;
 namespace {
 
 constexpr float kReadoutSeconds = 0.5f;
+// Small enough to sit in the bottom left corner, clear of every screen's controls and of the match's joystick.
+constexpr float kButtonSize = 72;
 
 void BuildLogRow(Object& row) {
     row.Add<Box>(Sized(kFill, kFit));
@@ -21,7 +23,8 @@ void AddFrameMonitor(Object& screen, Object& buttons) {
     monitor.Add<FrameMonitor>(AddText(monitor, "Readout", "", kCaptionText.In(Palette::kGood), Fill()));
     monitor.SetActive(false);
 
-    UIButton& button = AddIconButton(buttons, "FrameMonitorButton", "gauge", ButtonKind::Glass);
+    UIButton& button =
+        AddIconButton(buttons, "FrameMonitorButton", "gauge", ButtonKind::Glass, Sized(kButtonSize, kButtonSize));
     button.button->onClick.Connect(&screen.Add<FrameMonitorToggle>(monitor), &FrameMonitorToggle::ToggleFrameMonitor);
 }
 
@@ -67,8 +70,10 @@ Logger& AddDeveloperOverlay(Object& parent, bool debug) {
     logger.container = &AddScrollList(*logger.panelGo, "Entries", Fill(Insets::All(Space::kM)), 0);
     logger.panelGo->SetActive(false);
 
-    Object& buttons = AddColumn(screen, "Buttons", At(Anchor::kRight, {-Space::kXS, 120}, {kFit, kFit}), Space::kXS);
-    logger.logButton = &AddIconButton(buttons, "LogButton", "console", ButtonKind::Glass);
+    Object& buttons =
+        AddRow(screen, "Buttons", At(Anchor::kBottomLeft, {Space::kXS, Space::kXS}, {kFit, kFit}), Space::kXS);
+    logger.logButton =
+        &AddIconButton(buttons, "LogButton", "console", ButtonKind::Glass, Sized(kButtonSize, kButtonSize));
     AddFrameMonitor(screen, buttons);
     return logger;
 }

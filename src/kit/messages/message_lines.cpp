@@ -39,7 +39,13 @@ WarningText& AddWarningLine(Object& parent) {
     Object& screen = AddScreen(parent, "Warning", SortOrder::kMessages);
     // Its own colour is invisible, so that `DisableText` hides it.
     const TextLook look = kHeadingText.OfSize(54).Wrapped().Outlined().In(Palette::kAlert.WithAlpha(0));
-    Text& line = AddText(screen, "Line", "", look, At(Anchor::kTop, {0, -170}, {1500, kFit}));
+    // On a dark plate, since the sky behind it can be as light as the text.
+    Object& plate = AddColumn(screen, "Plate", At(Anchor::kTop, {0, -170}, {kFit, kFit}), 0);
+    plate.Get<LineLayout>()->padding = Insets::Sides(Space::kL, Space::kS);
+    Image& backing = DressAsPanel(plate, kControlRadius);
+    backing.blocksPointer = false;  // it says something; it must not stop a tap on what lies beneath
+    Text& line = AddText(plate, "Line", "", look, Sized(1500, kFit));
+    plate.Add<LineBacking>(backing, line);
     screen.Add<AudioSource>("ui/warning");
     return screen.Add<WarningText>(line);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/scene/singleton.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace Quorvane::Vantrel {
@@ -24,6 +25,23 @@ protected:
 
 private:
     Routine FadeOut(float seconds);
+};
+
+// A plate behind a fading line, which fades with it.
+class LineBacking final : public Component {
+public:
+    LineBacking(Image& plate, const Text& line)
+        : plate(plate), line(line), alpha(plate.color.a), borderAlpha(plate.borderColor.a) {}
+
+private:
+    void OnLateFrame() override {
+        plate.color.a = alpha * line.color.a;
+        plate.borderColor.a = borderAlpha * line.color.a;
+    }
+
+    Image& plate;
+    const Text& line;
+    float alpha, borderAlpha;
 };
 
 // The menu's warning line.

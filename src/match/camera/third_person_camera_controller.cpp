@@ -13,8 +13,10 @@ namespace {
 
 using Vantrel::WeaponType;
 
-constexpr float kHandoverPitch = 40;
+// Steep, so that the drop to the shoulder runs down the open column above the character, not through canopies.
+constexpr float kHandoverPitch = 68;
 constexpr float kHandoverDistance = 5;  // to the next character; less needs no swing
+constexpr float kFarAimPitch = 8;
 constexpr float kShooterSeconds = 0.4f, kLongestFlightSeconds = 14, kStrikeSeconds = 4;
 
 // Where the primary camera stands and looks, in the frame of the character's aim.
@@ -66,7 +68,7 @@ void ThirdPersonCameraController::Setup(Object* target, Object* aimTarget) {
 
 // The mortar's camera stays nearly level, to keep the whole arc in view however the barrel is tilted.
 void ThirdPersonCameraController::OnFrame() {
-    constexpr float kFarAimPitch = 8, kFarAimShare = 0.3f;
+    constexpr float kFarAimShare = 0.3f;
     if (inputs->zoom && inputs->zoomAmount > 0) primaryCamera->framing.distance = inputs->zoomAmount;
     if (currentCam == farAimCamera && CameraFollowTarget) {
         const float pitch = kFarAimPitch + PitchOf(*CameraFollowTarget) * kFarAimShare;
@@ -97,12 +99,23 @@ void ThirdPersonCameraController::ActivatePrimaryCamera() {
 
 void ThirdPersonCameraController::ActivateAimCamera(float rotation, const Vantrel::Weapon* currentWeapon) {
     const WeaponType type = currentWeapon ? currentWeapon->weaponData->weaponType : WeaponType::Ranged;
-    VirtualCamera& camera = type == WeaponType::Ranged   ? *fpsCamera
-                            : type == WeaponType::Mortar ? *farAimCamera
-                                                         : *shoulderCamera;
+    const bool isFar = type == WeaponType::Mortar && HasRoomForFarAim();
+    VirtualCamera& camera = type == WeaponType::Ranged ? *fpsCamera : isFar ? *farAimCamera : *shoulderCamera;
     TakePose(camera, *primaryCamera);
     SwitchTo(camera);
     targetYaw = rotation;
+}
+
+// False when a ledge or wall would squeeze the high camera into the character's own head.
+bool ThirdPersonCameraController::HasRoomForFarAim() const {
+    constexpr float kLeastShare = 0.6f;
+    if (!CameraFollowTarget) return false;
+    const Framing& framing = farAimCamera->framing;
+    const Vec3 wanted =
+        Euler(kFarAimPitch, YawOf(*CameraFollowTarget), 0) * (framing.offset - kForward * framing.distance);
+    const Ray toCamera{CameraFollowTarget->Position(), Normalized(wanted)};
+    const auto hit = Physics::CastRay(toCamera, Length(wanted), {framing.walls, CameraFollowTarget});
+    return !hit || hit->distance > Length(wanted) * kLeastShare;
 }
 
 void ThirdPersonCameraController::SyncTPAndAimCameraRot() {
@@ -130,6 +143,15 @@ void ThirdPersonCameraController::ToggleLookAroundCam(bool toggle) {
     if (currentCam == farAimCamera) return;
     if (toggle) TakePose(*lookAroundCam, *primaryCamera);
     SwitchTo(toggle ? *lookAroundCam : *primaryCamera);
+}
+
+// Turns to face the last fighter in view from a little above, so that the match closes on a face, not a back.
+void ThirdPersonCameraController::ShowResult() {
+    constexpr float kResultPitch = 12;
+    ForceEndFiringSequence();
+    if (!CameraFollowTarget) return;
+    lookAroundCam->GetObject().SetRotation(Euler(kResultPitch, YawOf(*CameraFollowTarget) + 180, 0));
+    SwitchTo(*lookAroundCam);
 }
 
 void ThirdPersonCameraController::CameraRotationUsingJoystick(Vec2 turn) {

@@ -33,6 +33,7 @@ public:
     void ResetCameraToFront();
     void ToggleThirdPersonAimPrimCam(bool toggle);
     bool IsObstacleInFront(float distance) const;
+    bool HasRoomForFarAim() const;
 
     void ToggleLookAroundCam(bool toggle);
     // Degrees to the right and down.
@@ -48,6 +49,7 @@ public:
     // Shows a blow from the side, since from behind the attacker would hide it.
     void StrikeSequence();
     void ForceEndFiringSequence();
+    void ShowResult();
     void SlowMo(float duration) { StartRoutine(SlowDown(duration)); }
 
     // These turn the follow target itself: by the look input, and without it.

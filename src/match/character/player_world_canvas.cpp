@@ -82,7 +82,9 @@ void PlayerWorldCanvas::FaceCamera() {
 void PlayerWorldCanvas::FitPlate(float apparentDistance) const {
     plate->SetLocalScale(Vec3(std::lerp(1.0f, kSmallestShare, std::min(apparentDistance / kShrinksUntil, 1.0f))));
     details->SetActive(apparentDistance < kDetailRange);
-    for (Text* text : {IDText, healthText, shieldText}) text->SetEnabled(apparentDistance < kTextRange);
+    IDText->SetEnabled(apparentDistance < kTextRange);
+    // Shrunk figures are too small to read, and the bar already says as much.
+    for (Text* text : {healthText, shieldText}) text->SetEnabled(apparentDistance < kDetailRange);
 }
 
 void PlayerWorldCanvas::ShowTeam(Teams team) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "match/camera/third_person_camera_controller.h"
 #include "match/flow/game_controller.h"
 #include "match/flow/level_controller.h"
 #include "match/hud/panels/game_over_ui.h"
@@ -66,6 +67,7 @@ bool GameController::TakeResult() {
     TriggerGameOver();
     if (!isOver || std::exchange(hasResult, true)) return false;
     onResult.Emit();
+    if (auto* rig = ThirdPersonCameraController::instance()) rig->ShowResult();
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "menu/home/game_mode_button.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "catalog/modes/game_mode_data.h"
+#include "menu/lobby/listed_modes.h"
 
 namespace Quorvane::Vantrel {
 namespace {
@@ -74,16 +77,30 @@ UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placem
     badge.Add<Image>(Palette::kGlass, Image::kRound);
     AddPicture(badge, "Icon", IconPath("edit"), Fill(Insets::All(Space::kS)));
 
-    UIOptions& options = object.AddChild("Options").Add<UIOptions>();
-    options.optionText = &card.name;
+    // The picker keeps the mode's own name in a hidden text, and the card shows its title.
+    Object& value = object.AddChild("Options");
+    UIOptions& options = value.Add<UIOptions>();
+    options.optionText = &AddText(value, "Value", "", kCaptionText);
+    options.optionText->SetEnabled(false);
     options.gameModeList = AddModeList(popups, options);
+    card.name.text = ModeTitle(Jungle_1v1);
     options.onChange.Connect([card, &options](const std::string&) {
         const auto mode = static_cast<GameName>(options.currentIndex);
+        card.name.text = ModeTitle(mode);
         card.picture.picture = PictureOf(mode);
         card.summary.text = SummaryOf(mode);
     });
     card.button.button->onClick.Connect(&options, &UIOptions::OpenGameModeSelectOptions);
     return options;
+}
+
+void GameModeButton::OnEnable() {
+    gameModeText.text = ModeTitle(selectedGame);
+}
+
+std::string ModeTitle(GameName mode) {
+    const auto* listed = std::ranges::find(kListedModes, mode, &ListedMode::mode);
+    return listed != std::end(kListedModes) ? std::string(listed->label) : std::string(EnumName(mode));
 }
 
 std::string PictureOf(GameName mode) {

@@ -15,7 +15,7 @@ public:
     void SelectGameMode() { uiOptions.SetGameMode(static_cast<int>(selectedGame)); }
 
 private:
-    void OnEnable() override { gameModeText.text = EnumName(selectedGame); }
+    void OnEnable() override;
 
     Text& gameModeText;
     Utilities::UI::UIOptions& uiOptions;
@@ -24,6 +24,9 @@ private:
 
 // A card that shows the selected mode and opens the list of all, which is a dialog on `popups`.
 Utilities::UI::UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placement);
+
+// What a player reads for a mode, as the list of public games names it: "1v1 Jungle".
+std::string ModeTitle(GameName mode);
 
 // The picture of a mode's map.
 std::string PictureOf(GameName mode);

@@ -10,6 +10,19 @@ namespace {
 using namespace Utilities::UI;
 
 constexpr float kNameHeight = 76;
+constexpr Color kOutlineTint = kWhite.WithAlpha(0.14f);
+
+std::string OutlinePicture(CustomisationItemType place) {
+    const char* piece = place == CustomisationItemType::Hand    ? "hands"
+                        : place == CustomisationItemType::Torso ? "torso"
+                        : place == CustomisationItemType::Legs  ? "legs"
+                                                                : "helmet";
+    return fmt::format("pictures/armour/ranger_{}.png", piece);
+}
+
+Placement PicturePlace() {
+    return Fill({.top = Space::kXS, .bottom = kNameHeight - Space::kXS});
+}
 constexpr Color kLockedTint{0.45f, 0.45f, 0.55f, 0.8f};
 // The share of a drag's direction that must be sideways for it to lift a piece out of the list.
 constexpr float kLeastSideways = 0.35f;
@@ -26,9 +39,11 @@ CustomisationSlot& CustomisationSlot::Build(Object& parent, std::string name) {
     cell.invitation->borderWidth = 4;
     cell.Invite(false);
     object.Add<AudioSource>("ui/drag");
-    cell.itemImage = &AddPicture(object, "Picture", "", Fill({.top = Space::kXS, .bottom = kNameHeight - Space::kXS}));
-    cell.itemName = &AddText(object, "Name", "", kHeadingText.OfSize(kSmallestText).Wrapped(),
-                             At(Anchor::kBottom, {0, 0}, {kFill, kNameHeight}));
+    cell.itemImage = &AddPicture(object, "Picture", "", PicturePlace());
+    // Kept off the card's edges, which a long name would otherwise touch.
+    Object& label = AddBox(object, "Label", At(Anchor::kBottom, {0, 0}, {kFill, kNameHeight}));
+    cell.itemName =
+        &AddText(label, "Name", "", kHeadingText.OfSize(kSmallestText).Wrapped(), Fill(Insets::Sides(Space::kS, 0)));
     const Placement corner = At(Anchor::kTopRight, {-Space::kS, -Space::kS}, {40, 40});
     cell.lockedImage = &AddPicture(object, "Lock", IconPath("lock"), corner).GetObject();
     cell.lockedImage->SetActive(false);
@@ -45,6 +60,8 @@ CustomisationSlot& CustomisationSlot::BuildEquipmentCell(Object& parent, Customi
     cell.equipmentSlot = true;
     cell.customisationItemType = place;
     cell.card->color = Palette::kPanel;
+    cell.outline = &AddPicture(cell.GetObject(), "Outline", OutlinePicture(place), PicturePlace(), kOutlineTint);
+    cell.outline->SetEnabled(false);
     return cell;
 }
 
@@ -60,6 +77,7 @@ void CustomisationSlot::Initialize(const CustomizationItemSO* item, bool unlocke
     itemImage->picture = item->itemImage;
     itemImage->color = isUnlocked ? kWhite : kLockedTint;
     itemImage->SetEnabled(true);
+    if (outline) outline->SetEnabled(false);
     card->borderColor = Palette::kEdge;
 }
 
@@ -69,6 +87,7 @@ void CustomisationSlot::EmptyEquipmentSlot() {
     itemName->text = EnumName(customisationItemType);
     itemName->color = Palette::kMuted;
     itemImage->SetEnabled(false);
+    if (outline) outline->SetEnabled(true);
     card->borderColor = Palette::kEdge;
 }
 

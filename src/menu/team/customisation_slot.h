@@ -38,6 +38,7 @@ private:
 
     bool equipmentSlot = false;
     Image* card = nullptr;
+    Image* outline = nullptr;  // a faint piece that shows an empty place what it takes
     Image* invitation = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/line_renderer.h"
 #include "match/camera/third_person_camera_controller.h"
+#include "match/hud/turn/backpack.h"
 #include "match/hud/turn/player_ui.h"
 #include "profile/save/save_manager.h"
 #include "support/duel_test.h"
@@ -79,6 +80,31 @@ TEST_F(TurnHud, WhatIsLockedStaysShut) {
     EXPECT_EQ(Held(blue), WeaponName::Rifle);
     other.Tap("CloseBackpack");
     EXPECT_TRUE(other.Sees("Shoot"));
+}
+
+// As the screen draws it, from 0 to 1.
+float DrawnAlphaOf(Device& device, std::string_view tile) {
+    return device.With([tile] {
+        const Object* shown = nullptr;
+        for (const auto* backpack : App::Current().scenes.FindComponents<Dredgeling::Backpack>(true)) {
+            if (backpack->GetObject().IsShown()) shown = &backpack->GetObject();
+        }
+        const Object& icon = *shown->Find(tile)->Find("Icon");
+        const Graphic* picture = icon.Get<Image>();
+        for (const CanvasNode& node : icon.GetInParent<Canvas>()->Nodes()) {
+            if (node.graphic.Get() == picture) return node.alpha;
+        }
+        return -1.f;
+    });
+}
+
+TEST_F(TurnHud, WhatCannotBeUsedIsDrawnFaded) {
+    ASSERT_TRUE(match.PassTurn());
+    match.HandsOf(blue).Tap("Backpack");
+    match.Run(0.5f);
+    EXPECT_EQ(DrawnAlphaOf(blue, "Rifle"), 1);
+    EXPECT_LT(DrawnAlphaOf(blue, "Mortar"), 0.6f);
+    EXPECT_LT(DrawnAlphaOf(blue, "Shield"), 0.6f);
 }
 
 TEST_F(TurnHud, TheLastShieldIsUsedOnce) {

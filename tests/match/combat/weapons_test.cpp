@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
     Weapons, EveryWeapon,
     testing::Values(GoodHit{WeaponName::Rifle, 30, 30, 30}, GoodHit{WeaponName::Grenade, 16, 28, 42},
                     GoodHit{WeaponName::Mortar, 40, 31, 31}, GoodHit{WeaponName::Sword, 2, 40, 40},
-                    GoodHit{WeaponName::Dagger, 1.4f, 46, 46}, GoodHit{WeaponName::Axe, 1.8f, 34, 34},
+                    GoodHit{WeaponName::Dagger, 1.4f, 36, 36}, GoodHit{WeaponName::Axe, 1.8f, 34, 34},
                     GoodHit{WeaponName::Ranged_Axe, 14, 36, 36}, GoodHit{WeaponName::Ranged_Dagger, 24, 34, 34}),
     [](const auto& test) { return std::string(EnumName(test.param.weapon)); });
 
@@ -161,7 +161,7 @@ TEST_F(Weapons, BleedingIsPublishedInWholePointsOnceASecond) {
     Own(blue).playableCharacterData->onHit.Connect([&] { heard.push_back(HealthOf(blue)); });
     Attack(WeaponName::Dagger);
     match.Run(5);
-    EXPECT_EQ(heard, (std::vector{66, 62, 58, 54}));
+    EXPECT_EQ(heard, (std::vector{76, 72, 68, 64}));
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ TEST(MatchPictures, EachPhaseFromBothScreens) {
     match.Run(4);
     keep("2_start");
     ASSERT_TRUE(match.RunToNextTurn());
-    match.Run(1);
-    keep("3_turn_start");
-    match.Run(3);
+    for (const char* moment : {"a", "b", "c", "d"}) {  // the camera's swing to the new character
+        match.Run(0.35f);
+        keep(fmt::format("3_turn_start_{}", moment));
+    }
+    match.Run(2.6f);
     keep("4_turn");
 
     red.With([&] {

@@ -20,9 +20,10 @@ struct TileFace {
 
 UIButton& AddTile(Object& parent, const TileFace& face) {
     Object& tile = AddCard(parent, face.name, {});
-    tile.Add<CanvasGroup>().alpha = face.usable ? 1 : kDimmed;
     UIButton& button = MakeButton(tile);
     Object& content = AddRow(tile, "Content", Fill(Insets::Sides(Space::kXS, 0)), Space::kXS, Anchor::kLeft);
+    // On the content, since the button's own group belongs to its interactable state.
+    content.Add<CanvasGroup>().alpha = face.usable ? 1 : kDimmed;
     button.icon = &AddPicture(content, "Icon", face.picture, Sized(kPictureSize, kPictureSize));
     Object& words = AddColumn(content, "Words", Sized(kFill, kFill), 0, Anchor::kLeft);
     AddText(words, "Label", face.title, kHeadingText.OfSize(40).Left());

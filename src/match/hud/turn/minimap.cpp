@@ -14,7 +14,8 @@ namespace {
 
 using namespace Utilities::UI;
 
-constexpr float kBlipSize = 22;
+constexpr float kBlipSize = 22, kBlipBorder = 3;
+constexpr float kRingWidth = 4;
 // The picture covers more than the dial shows, so the dial can scroll for a while between two drawings.
 constexpr float kShownMetres = 56, kPictureMetres = 76;
 constexpr int kPicturePixels = 256;
@@ -64,7 +65,7 @@ private:
 
     // One who is beyond the rim is shown on it.
     void ShowBlips(const LevelController& level) {
-        constexpr float kRim = (kMinimapSize - kBlipSize) / 2;
+        constexpr float kRim = (kMinimapSize - kBlipSize) / 2 - kBlipBorder - kRingWidth;  // wholly inside the ring
         std::size_t used = 0;
         for (const PlayableCharacter* character : level.allplayableCharacters) {
             if (!character || !character->overheadCanvas->GetObject().IsShown()) continue;
@@ -80,7 +81,7 @@ private:
         if (index < blips.size()) return *blips[index];
         auto& blip = AddBox(*face, "Blip", Sized(kBlipSize, kBlipSize)).Add<Image>(kWhite, Image::kRound);
         blip.borderColor = kWhite;
-        blip.borderWidth = 3;
+        blip.borderWidth = kBlipBorder;
         return *blips.emplace_back(&blip);
     }
 
@@ -111,7 +112,7 @@ void AddDial(Object& parent, Camera& camera, const MinimapCameraFollow& follow) 
     dial.picture = &dial.face->Add<RawImage>(camera.target);
     dial.picture->circular = true;
     dial.picture->color = Color::Hex(0xC8C8D8);
-    dial.face->Add<Image>(kWhite.WithAlpha(0.75f), Image::kRound).outline = 4;
+    dial.face->Add<Image>(kWhite.WithAlpha(0.75f), Image::kRound).outline = kRingWidth;
     dial.heading = &AddBox(*dial.face, "Heading", Sized(80, 80));
     AddPicture(*dial.heading, "Arrow", IconPath("chevron_up"), At(Anchor::kTop, {0, 0}, {40, 40}));
 }
