@@ -14,7 +14,8 @@ constexpr float kHeadroom = 40;  // metres towards the sun in which things still
 constexpr float kMargin = 3;
 constexpr int kSlack = 6;            // texels around a mover
 constexpr float kFar = 25;           // metres from the main camera
-constexpr int kRestInterval = 3;     // frames
+constexpr int kMoverInterval = 2;    // frames
+constexpr int kRestInterval = 3;     // updates of the movers
 constexpr float kInPlace = 0.01f;    // metres that a mover may go between frames and still stand
 constexpr float kLargeScenery = 20;  // metres across, from which the large map is used
 
@@ -70,8 +71,12 @@ void ShadowMap::Update(const Lighting& light, MeshPainter& painter) {
         Fit(light);
         DrawScenery(painter);
     }
-    GatherMovers();
-    RedrawChanges(painter);
+    // What moves is brought up to date every other frame: that halves the work, and the lag is too short to see.
+    if (!changed.empty() || Time().frame % kMoverInterval == 0) {
+        ++moverUpdates;
+        GatherMovers();
+        RedrawChanges(painter);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -149,13 +154,13 @@ void ShadowMap::GatherMovers() {
     MarkChanges(drawnMovers, movers);
 }
 
-// A shadow that goes somewhere or dissolves is redrawn at once. One that only stirs in place, as most figures do while
-// another takes the turn, and a small change far away, wait a frame or two. Each figure has its own beat, which spreads
-// the work over the frames, and all of its parts keep it.
+// A shadow that goes somewhere or dissolves is redrawn at the next update. One that only stirs in place, as most
+// figures do while another takes the turn, and a small change far away, wait an update or two. Each figure has its own
+// beat, which spreads the work, and all of its parts keep it.
 ShadowMap::Caster ShadowMap::Settled(const Caster& mover) const {
     const auto drawn = std::ranges::find(drawnMovers, mover.renderer, &Caster::renderer);
     const auto beat = std::bit_cast<std::uintptr_t>(&OutermostModel(mover.renderer->GetObject())) / alignof(Object);
-    if (drawn == drawnMovers.end() || drawn->cutout != mover.cutout || (Time().frame + beat) % kRestInterval == 0)
+    if (drawn == drawnMovers.end() || drawn->cutout != mover.cutout || (moverUpdates + beat) % kRestInterval == 0)
         return mover;
     const Camera* camera = Camera::Main();
     const bool far = camera && Distance(camera->GetObject().Position(), mover.place) >= kFar;

@@ -53,6 +53,7 @@ private:
     std::vector<Caster> movers, drawnMovers;
     std::vector<Patch> changed;
     std::optional<std::uint64_t> updatedFrame;
+    std::uint64_t moverUpdates = 0;
 };
 
 }  // namespace Quorvane

@@ -55,7 +55,8 @@ protected:
     Camera& camera = CameraAbove();
 };
 
-TEST_F(WorldRendererTest, AShadowFollowsItsCasterAndLeavesNoTrace) {
+// What moves has its shadow brought up to date every other frame.
+TEST_F(WorldRendererTest, AShadowFollowsItsCasterWithinTwoFramesAndLeavesNoTrace) {
     EXPECT_TRUE(IsRed(kUp));
     EXPECT_TRUE(IsShaded({2, 0, 0}));
 
@@ -65,6 +66,7 @@ TEST_F(WorldRendererTest, AShadowFollowsItsCasterAndLeavesNoTrace) {
     EXPECT_FALSE(IsShaded({2, 0, 0}));
 
     tile.GetObject().Destroy();
+    Seen(kUp);
     EXPECT_FALSE(IsShaded({3, 0, 2}));
 }
 
