@@ -17,8 +17,10 @@ Finish FinishOf(const tinygltf::Material& material) {
 
 class PrimitiveImport {
 public:
-    PrimitiveImport(const GltfFile& file, const tinygltf::Primitive& primitive, Mesh& mesh)
-        : file(file), primitive(primitive), mesh(mesh), first(mesh.vertices.size()) {
+    // A solid's triangles that are seen from both sides go to `twoSided`.
+    PrimitiveImport(const GltfFile& file, const tinygltf::Primitive& primitive, Mesh& mesh,
+                    std::vector<std::uint32_t>& twoSided)
+        : file(file), primitive(primitive), mesh(mesh), twoSided(twoSided), first(mesh.vertices.size()) {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES) file.Fail("a mesh is not made of triangles");
         if (!primitive.attributes.contains("POSITION")) file.Fail("a mesh has no positions");
         if (primitive.material >= 0) material = file.At(file.data.materials, primitive.material);
@@ -59,7 +61,9 @@ private:
 
     // The view is mirrored along with the model, so the winding stays as it is.
     void AddIndices() {
-        std::vector<std::uint32_t>& indices = mesh.indices[static_cast<std::size_t>(FinishOf(material))];
+        const Finish finish = FinishOf(material);
+        const bool drawnOnce = material.doubleSided && finish == Finish::Solid;
+        std::vector<std::uint32_t>& indices = drawnOnce ? twoSided : mesh.indices[static_cast<std::size_t>(finish)];
         const std::size_t start = indices.size();
         if (primitive.indices < 0) {
             for (std::size_t i = 0; i < positions.size(); ++i) indices.push_back(static_cast<std::uint32_t>(first + i));
@@ -70,8 +74,9 @@ private:
             }
         }
         if (indices.size() % 3 != 0) file.Fail("a triangle is incomplete");
-        // Leaves get their backs as triangles of their own, and so need no draw of their own.
-        for (std::size_t i = indices.size(); material.doubleSided && i > start; --i) indices.push_back(indices[i - 1]);
+        // Glass and water keep one draw each, so their backs are triangles of their own.
+        for (std::size_t i = indices.size(); material.doubleSided && !drawnOnce && i > start; --i)
+            indices.push_back(indices[i - 1]);
     }
 
     void AddWeights() {
@@ -109,6 +114,7 @@ private:
     const GltfFile& file;
     const tinygltf::Primitive& primitive;
     Mesh& mesh;
+    std::vector<std::uint32_t>& twoSided;
     const std::size_t first;
     tinygltf::Material material;
     std::vector<Vec4> positions;
@@ -144,9 +150,13 @@ void MeasureReaches(Mesh& mesh) {
 Mesh ImportMesh(const GltfFile& file, const tinygltf::Node& node) {
     Mesh mesh;
     if (node.skin >= 0) mesh.bones = ImportBones(file, file.At(file.data.skins, node.skin));
+    std::vector<std::uint32_t> twoSided;
     for (const tinygltf::Primitive& primitive : file.At(file.data.meshes, node.mesh).primitives) {
-        PrimitiveImport(file, primitive, mesh).Run();
+        PrimitiveImport(file, primitive, mesh, twoSided).Run();
     }
+    std::vector<std::uint32_t>& solid = mesh.indices[static_cast<std::size_t>(Finish::Solid)];
+    solid.insert(solid.end(), twoSided.begin(), twoSided.end());
+    mesh.twoSidedTriangles = twoSided.size() / 3;
     if (!mesh.bones.empty()) MeasureReaches(mesh);
     mesh.vertices.shrink_to_fit();
     return mesh;

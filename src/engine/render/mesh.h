@@ -43,7 +43,8 @@ struct Mesh {
 
     std::vector<Vertex> vertices;
     std::array<std::vector<std::uint32_t>, 3> indices;
-    std::vector<Bone> bones;  // empty unless it is skinned
+    std::size_t twoSidedTriangles = 0;  // the last of the solid ones, such as leaves, are seen from both sides
+    std::vector<Bone> bones;            // empty unless it is skinned
     std::vector<Halo> halos;
     Bounds bounds;
 };

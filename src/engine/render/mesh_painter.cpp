@@ -97,9 +97,21 @@ void MeshPainter::Submit(const MeshRenderer& renderer, Finish finish) {
     SetMaterial(renderer);
     SetPlacements(renderer);
     glBindVertexArray(uploaded.vertexArray);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices(finish).size()), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(ByteOffset(mesh, static_cast<std::size_t>(finish))));
-    counts.Add(mesh.Indices(finish).size());
+    const std::size_t start = ByteOffset(mesh, static_cast<std::size_t>(finish)), count = mesh.Indices(finish).size();
+    const std::size_t twoSided = finish == Finish::Solid ? mesh.twoSidedTriangles * 3 : 0;
+    DrawIndices(start, count - twoSided);
+    if (twoSided == 0) return;
+    const bool culling = glIsEnabled(GL_CULL_FACE);
+    glDisable(GL_CULL_FACE);
+    DrawIndices(start + (count - twoSided) * sizeof(std::uint32_t), twoSided);
+    if (culling) glEnable(GL_CULL_FACE);
+}
+
+void MeshPainter::DrawIndices(std::size_t byteOffset, std::size_t count) {
+    if (count == 0) return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(byteOffset));
+    counts.Add(count);
 }
 
 MeshPainter::Buffers MeshPainter::Upload(const Mesh& mesh) {

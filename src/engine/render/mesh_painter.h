@@ -44,6 +44,7 @@ private:
     void SetMaterial(const MeshRenderer& renderer) const;
     void SetPlacements(const MeshRenderer& renderer) const;
     void Submit(const MeshRenderer& renderer, Finish finish);
+    void DrawIndices(std::size_t byteOffset, std::size_t count);
     static Buffers Upload(const Mesh& mesh);
 
     std::unordered_map<const Mesh*, Buffers> buffers;

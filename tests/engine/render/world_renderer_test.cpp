@@ -70,6 +70,18 @@ TEST_F(WorldRendererTest, AShadowFollowsItsCasterWithinTwoFramesAndLeavesNoTrace
     EXPECT_FALSE(IsShaded({3, 0, 2}));
 }
 
+TEST_F(WorldRendererTest, OnlyATwoSidedSurfaceShowsItsBack) {
+    tile.GetObject().SetRotation(Euler(180, 0, 0));
+    EXPECT_FALSE(IsRed(kUp));
+
+    Mesh leafMesh = Sheet(1);
+    leafMesh.twoSidedTriangles = 2;
+    auto& leaf = CreateObject("Leaf").Add<MeshRenderer>(leafMesh);
+    leaf.material.tint = {1, 0, 0};
+    leaf.GetObject().SetPose(kUp * 2.f, Euler(180, 0, 0));
+    EXPECT_TRUE(IsRed(kUp * 2.f));
+}
+
 TEST_F(WorldRendererTest, MaterialsCutFadeAndGlow) {
     tile.material.cutoutHeight = 0;
     EXPECT_TRUE(IsRed(kUp));
