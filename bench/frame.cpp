@@ -35,6 +35,7 @@ public:
             Frame();
         }
         if (options.smash) tour.SmashLargestChain();
+        glFinish();
         Service<DrawCounts>() = {};
         std::vector<double> times = TimeFrames();
         const DrawCounts counts = Service<DrawCounts>();
@@ -61,21 +62,26 @@ public:
     }
 
 private:
-    void Frame() {
+    // As the game runs one: the step goes on while the other threads finish the frame before, which is shown then.
+    void Frame(bool shown = false) {
         if (app.clock.frame % kFramesPerView == 0) tour.RunFrom(static_cast<int>(app.clock.frame / kFramesPerView));
         tour.Step();
-        DrawFrame({.size = kSize});
         glFinish();
+        if (shown) window.Present(false);
+        DrawFrame({.size = kSize});
     }
 
+    // The last frame's time takes in its finish.
     std::vector<double> TimeFrames() {
         std::vector<double> times;
         for (const auto start = SteadyClock::now(); times.empty() || SecondsSince(start) < options.seconds;) {
             const auto frameStart = SteadyClock::now();
-            Frame();
-            window.Present(false);
+            Frame(true);
             times.push_back(SecondsSince(frameStart));
         }
+        const auto lastFinish = SteadyClock::now();
+        glFinish();
+        times.back() += SecondsSince(lastFinish);
         return times;
     }
 

@@ -54,8 +54,9 @@ void Host::RunFrame(float realSeconds, bool paced) {
     app.clock.now = DateTime::SystemNow().PlusSeconds(-realSeconds);
     window.Exchange(app);
     app.Step(realSeconds);
+    // The frame before is shown only now: a CPU renderer's other threads finish its pixels while this one steps.
+    if (std::exchange(drawn, true)) window.Present(paced);
     DrawFrame({.size = Service<Screen>().size});
-    window.Present(paced);
 
     if (app.clock.realTime >= nextSave) {
         Service<Preferences>().Save();

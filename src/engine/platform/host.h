@@ -41,6 +41,7 @@ private:
     App::Scope scope{app};
     CurlClient* http = nullptr;
     double nextSave = 0;
+    bool drawn = false;
 };
 
 }  // namespace Quorvane

@@ -26,6 +26,7 @@ void DrawFrame(const Surface& surface) {
     auto& ui = Service<UiRenderer>();
     Service<WorldRenderer>().Draw(surface, [&] { ui.PaintScreenCanvases(); });
     ui.SubmitScreenCanvases(surface.size);
+    glFlush();
 }
 
 Bitmap CaptureFrame() {

@@ -10,7 +10,8 @@ struct Surface {
     Int2 size{0};
 };
 
-// Draws the current device's world, then its interface. Needs a current GL context.
+// Draws the current device's world, then its interface, and hands all of it to the GL driver without waiting for the
+// pixels. Needs a current GL context.
 void DrawFrame(const Surface& surface);
 
 // Draws a frame aside, at the size of the device's screen, and reads it back.
