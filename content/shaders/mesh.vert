@@ -29,7 +29,9 @@ out float rim;
 
 const float kShadowLift = 0.05;  // metres off the surface, which keeps it out of its own shadow
 
-const float kLeafClearance = 3.0;  // metres from the eye
+// Metres from the eye within which these are clipped away.
+const float kLeafClearance = 3.0;
+const float kFigureClearance = 0.7;
 
 // The two heaviest bones carry a vertex.
 mat3x4 Placement() {
@@ -41,6 +43,11 @@ mat3x4 Placement() {
 #endif
 }
 
+// Puts what lies within `clearance` of the eye before the near plane.
+vec4 ClippedNear(vec4 clip, float distance, float clearance) {
+    return vec4(clip.xy, min(clip.z, (distance - clearance) * 8.0 - clip.w), clip.w);
+}
+
 // Leaves stir in the wind. The camera passes through them and through flames, so those right in front of it are
 // clipped away.
 vec4 LeafToClip(vec3 point, float distance) {
@@ -48,8 +55,7 @@ vec4 LeafToClip(vec3 point, float distance) {
     point.xz += (gust * gust * (3.0 - 2.0 * gust) - 0.5) * 0.07 * normal.w;
     vec4 clip = toClip * vec4(point, 1.0);
     bool glows = dot(glow.rgb, glow.rgb) > 0.0;
-    if (normal.w > 0.5 || glows) clip.z = min(clip.z, (distance - kLeafClearance) * 8.0 - clip.w);
-    return clip;
+    return normal.w > 0.5 || glows ? ClippedNear(clip, distance, kLeafClearance) : clip;
 }
 
 void main() {
@@ -69,8 +75,11 @@ void main() {
 #ifdef DEPTH_ONLY
     gl_Position = toSunClip * vec4(point, 1.0);
 #else
-#ifdef SCENERY
+#if defined(SCENERY)
     gl_Position = LeafToClip(point, distance);
+#elif defined(SKINNED)
+    // A wall can squeeze the camera into the head of the character that it follows.
+    gl_Position = ClippedNear(toClip * vec4(point, 1.0), distance, kFigureClearance);
 #else
     gl_Position = toClip * vec4(point, 1.0);
 #endif

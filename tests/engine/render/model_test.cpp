@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "base/random.h"
+#include "engine/camera/camera.h"
+#include "engine/platform/screen.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/model_instance.h"
 #include "support/device_test.h"
@@ -27,6 +29,22 @@ TEST_F(ModelTest, ACharacterKeepsItsRightHandOnItsRightAndWearsAnyArmour) {
     EXPECT_THAT(helmet.Bones(), testing::Contains(character.Find("Skull")));
     EXPECT_THROW(AddModelPart(CreateObject("Boneless"), "models/armour/ranger.glb", "Helmet"), ContentError);
     EXPECT_THROW(AddModelPart(character, "models/armour/ranger.glb", "Wings"), ContentError);
+}
+
+// A wall can squeeze the camera into the head of the character that it follows, which must not then fill the picture.
+TEST_F(ModelTest, AFigureRightBeforeTheLensIsClippedAway) {
+    Service<Screen>().size = {64, 64};
+    Object& character = AddModel(app.scenes.Root(), "models/characters/altans.glb");
+    auto& camera = CreateObject("Camera").Add<Camera>();
+    camera.background = Background::Colour;
+    camera.backgroundColour = {0, 0, 1};
+    const auto seenFrom = [&](float metresBehind) {
+        camera.GetObject().SetPosition(character.Position() + Vec3(0, 1.3f, -metresBehind));
+        Step();
+        return device.TakePicture().At(32, 32);
+    };
+    EXPECT_GT(seenFrom(2).r, 100);
+    EXPECT_LT(seenFrom(0.45f).r, 30);
 }
 
 // Each vertex is placed as the shader places it, between its two heaviest bones.
