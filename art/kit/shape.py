@@ -47,6 +47,19 @@ class Shape:
     def bounds(self):
         return self.points.min((0, 1)), self.points.max((0, 1))
 
+    @property
+    def pieces(self):
+        """For each triangle, a number that it shares with those that it hangs together with by their corners."""
+        _, corners = np.unique(self.points.reshape(-1, 3).round(4), axis=0, return_inverse=True)
+        corners = corners.reshape(-1, 3)
+        labels = np.arange(corners.max(initial=-1) + 1)
+        while True:
+            before = labels.copy()
+            np.minimum.at(labels, corners, labels[corners].min(1, keepdims=True).repeat(3, 1))
+            labels = labels[labels]
+            if (labels == before).all():
+                return labels[corners[:, 0]]
+
     def only(self, chosen):
         return Shape(*(getattr(self, field.name)[chosen] for field in fields(self)))
 

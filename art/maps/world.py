@@ -169,14 +169,21 @@ class World:
     def baked(self, reach=2.6):
         scenery = join(self.scenery)
         scenery = visible(scenery.only(~self._buried(scenery)))
-        plain = np.isin(scenery.materials, ("Matte", "Water"))
+        plain = np.isin(scenery.materials, ("Matte", "Canopy", "Water"))
         shaded = occluded(scenery.only(plain), reach, scenery.only(~plain), "#3D4466")
         return lamplit(shaded, self.lamps) + scenery.only(~plain)
 
     def nodes(self):
         scenery = self.baked()
-        cells = np.clip(np.round(scenery.centres[:, ::2] / PATCH), -1, 1) @ (1, 3)
-        cells[~np.isin(scenery.materials, ("Matte", "Foliage"))] = 9  # The few glowing faces are drawn together.
+        centres = scenery.centres
+        # A piece of canopy shrinks into its middle as the camera comes near, so it stays whole in one mesh.
+        canopy = scenery.materials == "Canopy"
+        _, pieces, sizes = np.unique(scenery.only(canopy).pieces, return_inverse=True, return_counts=True)
+        middles = np.zeros((len(sizes), 3))
+        np.add.at(middles, pieces, centres[canopy])
+        centres[canopy] = (middles / sizes[:, None])[pieces]
+        cells = np.clip(np.round(centres[:, ::2] / PATCH), -1, 1) @ (1, 3)
+        cells[~np.isin(scenery.materials, ("Matte", "Canopy", "Foliage"))] = 9  # The few glowing faces go together.
         nodes = [Node(f"Scenery_{i}", scenery.only(cells == cell)) for i, cell in enumerate(np.unique(cells))]
         if self.backdrop:
             backdrop = join(self.backdrop)

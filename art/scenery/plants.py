@@ -55,7 +55,7 @@ def clump(chance, width):
     rings = [ring(y * width, radius * width, sides=7)
              for y, radius in ((-0.07, 0.25), (0, 0.5), (0.16, 0.46), (0.3, 0.24))]
     rings = [points + [[chance.uniform(-0.045, 0.045) * width for _ in range(3)] for _ in points] for points in rings]
-    return loft(rings).turn(y=chance.uniform(0, 50)).fade("#24733A", "#86C742")
+    return loft(rings).turn(y=chance.uniform(0, 50)).fade("#24733A", "#86C742").made_of("Canopy")
 
 
 def mound(chance, width):
@@ -129,5 +129,5 @@ def pine(chance, height, tiers=4, sides=8):
         drift = ring(y + 0.1 * height, radius * 0.66, sides=sides) - points * (0, 0.025 * height, 0)
         rings = [ring(y + 0.05 * height, 0, sides=sides), hem, drift, ring(y + height * 0.3, 0, sides=sides)]
         parts.append(loft(rings, ["#12333D", mix("#1C5C5C", "#2F8577", share), "#EAF4FB"], OPEN).smooth(38)
-                     .turn(y=chance.uniform(0, 90)))
+                     .turn(y=chance.uniform(0, 90)).made_of("Canopy"))
     return join(parts)

@@ -5,6 +5,7 @@ layout(location = 2) in vec4 colour;
 layout(location = 3) in vec4 glow;
 layout(location = 4) in vec4 bones;
 layout(location = 5) in vec4 weights;
+layout(location = 6) in vec4 canopy;
 
 uniform mat3x4 placements[BONES];
 uniform mat4 toSunClip;
@@ -32,6 +33,9 @@ const float kShadowLift = 0.05;  // metres off the surface, which keeps it out o
 // Metres from the eye within which these are clipped away.
 const float kLeafClearance = 3.0;
 const float kFigureClearance = 0.7;
+// Metres from the eye to the sphere around a piece of canopy, within which it shrinks and at which it is gone.
+const float kCanopyFade = 3.0;
+const float kCanopyGone = 0.5;
 
 // The two heaviest bones carry a vertex.
 mat3x4 Placement() {
@@ -48,6 +52,15 @@ vec4 ClippedNear(vec4 clip, float distance, float clearance) {
     return vec4(clip.xy, min(clip.z, (distance - clearance) * 8.0 - clip.w), clip.w);
 }
 
+// The camera can come under the crown of a tree, whose pieces then shrink into their middles rather than fill the
+// picture. The sphere around a piece never comes nearer the eye than what is left of it.
+vec3 OutOfTheWay(vec3 point, mat3x4 placement) {
+    vec3 centre = vec4(canopy.xyz * 0.1, 1.0) * placement;
+    float radius = canopy.w * 0.1 * length(vec4(1.0, 0.0, 0.0, 0.0) * placement);
+    float kept = smoothstep(kCanopyGone, kCanopyFade, length(centre - eye) - radius);
+    return canopy.w > 0.0 ? mix(centre, point, kept) : point;
+}
+
 // Leaves stir in the wind. The camera passes through them and through flames, so those right in front of it are
 // clipped away.
 vec4 LeafToClip(vec3 point, float distance) {
@@ -61,6 +74,9 @@ vec4 LeafToClip(vec3 point, float distance) {
 void main() {
     mat3x4 placement = Placement();
     vec3 point = vec4(position, 1.0) * placement;
+#if defined(SCENERY) && !defined(DEPTH_ONLY)
+    point = OutOfTheWay(point, placement);
+#endif
     vec3 facing = normalize(vec4(normal.xyz, 0.0) * placement);
     float distance = length(point - eye);
     vec3 sight = (point - eye) / distance;

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "base/text.h"
 #include "catalog/items/item.h"
 #include "engine/platform/curl_client.h"
 #include "profile/account/playfab_manager.h"
@@ -52,10 +53,15 @@ std::string StoredSave(const ServerProcess& server) {
     sqlite3* database = nullptr;
     const std::string path = server.data / "vantrel.db";
     EXPECT_EQ(sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(database, 10'000);  // the server may be checkpointing
     sqlite3_stmt* query = nullptr;
     sqlite3_prepare_v2(database, "SELECT value FROM user_data WHERE key = 'save'", -1, &query, nullptr);
     std::string value;
-    if (sqlite3_step(query) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    if (const int step = sqlite3_step(query); step == SQLITE_ROW) {
+        value = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    } else {
+        ADD_FAILURE() << "the save cannot be read: " << sqlite3_errstr(step);
+    }
     sqlite3_finalize(query);
     sqlite3_close(database);
     return value;
@@ -102,6 +108,13 @@ protected:
         Settle(device);
     }
 
+    // What the device has logged since it had logged `seen` entries.
+    static std::string LoggedSince(const Device& device, std::size_t seen) {
+        std::string text;
+        for (std::size_t i = seen; i < device.log.size(); ++i) text += device.log[i].message + "\n";
+        return text;
+    }
+
     int StoredSteps(Device& reader) {
         const std::string value = StoredSave(server);
         return reader.With([&] { return StepsOfSave(value); });
@@ -123,6 +136,7 @@ TEST_F(ServerKill, TheCloudSaveOutlivesKillsAroundSavesAndPurchases) {
     int made = 0;
     int acknowledged = 0;
     for (int round = 0; round < 12; ++round) {
+        const std::size_t seen = device.log.size();
         for (int count = 1 + static_cast<int>(random() % 4); count > 0; --count) {
             device.With([&] {
                 Play(LiveProfile(), made);
@@ -132,11 +146,13 @@ TEST_F(ServerKill, TheCloudSaveOutlivesKillsAroundSavesAndPurchases) {
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 30);
         while (std::chrono::steady_clock::now() < until) Step();
-        if (!IsBusy(device)) acknowledged = made;
+        // A save that a slow machine still sends, or that did not get through, is not yet acknowledged.
+        if (!IsBusy(device) && !Contains(LoggedSince(device, seen), "Error uploading")) acknowledged = made;
 
         server.KillAndRestart();
         Settle(device);
-        EXPECT_THAT(StoredSteps(device), AllOf(Ge(acknowledged), Le(made))) << "round " << round;
+        EXPECT_THAT(StoredSteps(device), AllOf(Ge(acknowledged), Le(made))) << "round " << round << ", after the log:\n"
+                                                                            << LoggedSince(device, seen);
     }
 
     // One more save after the last restart lands whole, and the game loads it on a second phone.

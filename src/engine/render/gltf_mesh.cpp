@@ -1,3 +1,4 @@
+#include "engine/render/canopy.h"
 #include "engine/render/gltf_file.h"
 
 namespace Quorvane {
@@ -74,6 +75,7 @@ private:
             }
         }
         if (indices.size() % 3 != 0) file.Fail("a triangle is incomplete");
+        if (material.name == "Canopy") MarkCanopy(mesh.vertices, std::span(indices).subspan(start));
         // Glass and water keep one draw each, so their backs are triangles of their own.
         for (std::size_t i = indices.size(); material.doubleSided && !drawnOnce && i > start; --i)
             indices.push_back(indices[i - 1]);

@@ -19,6 +19,7 @@ struct Vertex {
     glm::u8vec4 glow{};     // linear; the last is set where the team's colour goes
     glm::u8vec4 bones{};
     glm::u8vec4 weights{};  // heaviest first
+    glm::i16vec4 canopy{};  // on a piece of canopy, the sphere around it in decimetres; elsewhere no radius
 };
 
 enum class Finish { Solid, Water, Glass };

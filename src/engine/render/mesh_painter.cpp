@@ -128,6 +128,7 @@ MeshPainter::Buffers MeshPainter::Upload(const Mesh& mesh) {
     DescribeAttribute<Vertex>(3, 4, offsetof(Vertex, glow), GL_UNSIGNED_BYTE);
     DescribeAttribute<Vertex>(4, 4, offsetof(Vertex, bones), GL_UNSIGNED_BYTE);
     DescribeAttribute<Vertex>(5, 4, offsetof(Vertex, weights), GL_UNSIGNED_BYTE);
+    DescribeAttribute<Vertex>(6, 4, offsetof(Vertex, canopy), GL_SHORT, false);
     return made;
 }
 

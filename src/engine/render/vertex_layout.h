@@ -22,11 +22,12 @@ void Fill(GLenum target, const auto& items, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(std::span(items).size_bytes()), items.data(), usage);
 }
 
-// Whole numbers reach the shader as shares of their type's range.
+// Whole numbers reach the shader as shares of their type's range, unless they are not `normalised`.
 template <class Vertex>
-void DescribeAttribute(GLuint index, GLint size, std::size_t offset, GLenum type = GL_FLOAT) {
+void DescribeAttribute(GLuint index, GLint size, std::size_t offset, GLenum type = GL_FLOAT, bool normalised = true) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    glVertexAttribPointer(index, size, type, normalised && type != GL_FLOAT, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace Quorvane

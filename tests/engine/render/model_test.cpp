@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/camera/camera.h"
 #include "engine/platform/screen.h"
+#include "engine/render/canopy.h"
 #include "engine/render/mesh_painter.h"
 #include "engine/render/model_instance.h"
 #include "support/device_test.h"
@@ -45,6 +46,48 @@ TEST_F(ModelTest, AFigureRightBeforeTheLensIsClippedAway) {
     };
     EXPECT_GT(seenFrom(2).r, 100);
     EXPECT_LT(seenFrom(0.45f).r, 30);
+}
+
+// Eight green faces round `centre`, each with corners of its own, as a file stores flat faces.
+void AddOctahedron(Mesh& mesh, Vec3 centre) {
+    for (const float x : {-1.f, 1.f}) {
+        for (const float y : {-1.f, 1.f}) {
+            for (const float z : {-1.f, 1.f}) {
+                for (const Vec3 corner : {Vec3(x, 0, 0), Vec3(0, y, 0), Vec3(0, 0, z)}) {
+                    mesh.indices[0].push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+                    mesh.vertices.push_back({centre + corner, {0, 127, 0, 0}, {0, 0xFFFF, 0, 0xFFFF}});
+                }
+            }
+        }
+    }
+    mesh.bounds.Add(centre - 1.f);
+    mesh.bounds.Add(centre + 1.f);
+}
+
+// Two clumps of a crown, side by side, drawn as scenery: the one that the camera comes under shrinks away.
+TEST_F(ModelTest, APieceOfCanopyGivesWayToTheCameraAndNoOtherDoes) {
+    Mesh crown;
+    AddOctahedron(crown, {0, 0, 10});
+    AddOctahedron(crown, {3, 0, 10});
+    MarkCanopy(crown.vertices, crown.indices[0]);
+    for (std::size_t i = 0; i < crown.vertices.size(); ++i) {
+        EXPECT_EQ(crown.vertices[i].canopy, i < 24 ? glm::i16vec4(0, 0, 100, 11) : glm::i16vec4(30, 0, 100, 11)) << i;
+    }
+
+    Service<Screen>().size = {64, 64};
+    CreateObject("Crown").Add<MeshRenderer>(crown).isScenery = true;
+    auto& camera = CreateObject("Camera").Add<Camera>();
+    camera.background = Background::Colour;
+    camera.backgroundColour = {0, 0, 1};
+    const auto greenSeenFrom = [&](Vec3 eye, Vec3 target) {
+        camera.GetObject().SetPosition(eye);
+        camera.GetObject().LookAt(target);
+        Step();
+        return device.TakePicture().At(32, 32).g > 100;
+    };
+    EXPECT_TRUE(greenSeenFrom({0, 0, 0}, {0, 0, 10}));
+    EXPECT_FALSE(greenSeenFrom({0, -1.2f, 10}, {0, 0, 10}));
+    EXPECT_TRUE(greenSeenFrom({0, -1.2f, 10}, {3, 0, 10}));
 }
 
 // Each vertex is placed as the shader places it, between its two heaviest bones.

@@ -1,0 +1,63 @@
+#include "engine/render/canopy.h"
+
+#include <numeric>
+#include <unordered_map>
+
+namespace Quorvane {
+namespace {
+
+constexpr float kPerMetre = 10;  // the sphere is kept in decimetres
+
+struct PointHash {
+    std::size_t operator()(Vec3 point) const {
+        return std::hash<float>()(point.x) ^ std::hash<float>()(point.y) * 31 ^ std::hash<float>()(point.z) * 961;
+    }
+};
+
+class Pieces {
+public:
+    explicit Pieces(std::size_t count) : leaders(count) { std::iota(leaders.begin(), leaders.end(), 0); }
+
+    std::uint32_t Leader(std::uint32_t vertex) {
+        while (leaders[vertex] != vertex) vertex = leaders[vertex] = leaders[leaders[vertex]];
+        return vertex;
+    }
+
+    void Join(std::uint32_t a, std::uint32_t b) { leaders[Leader(a)] = Leader(b); }
+
+private:
+    std::vector<std::uint32_t> leaders;
+};
+
+}  // namespace
+
+void MarkCanopy(std::span<Vertex> vertices, std::span<const std::uint32_t> triangles) {
+    Pieces pieces(vertices.size());
+    std::unordered_map<Vec3, std::uint32_t, PointHash> firstAt;
+    for (const std::uint32_t corner : triangles) {
+        pieces.Join(corner, firstAt.try_emplace(vertices[corner].position, corner).first->second);
+    }
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        pieces.Join(triangles[i], triangles[i + 1]);
+        pieces.Join(triangles[i], triangles[i + 2]);
+    }
+
+    std::unordered_map<std::uint32_t, Bounds> bounds;
+    for (const std::uint32_t corner : triangles) bounds[pieces.Leader(corner)].Add(vertices[corner].position);
+    std::unordered_map<std::uint32_t, float> radii;
+    for (const std::uint32_t corner : triangles) {
+        const std::uint32_t piece = pieces.Leader(corner);
+        radii[piece] = std::max(radii[piece], Distance(vertices[corner].position, bounds[piece].Centre()));
+    }
+
+    // Rounding moves the centre by less than a decimetre, which the radius makes up for.
+    constexpr float kLargest = std::numeric_limits<std::int16_t>::max() - 2;
+    for (const std::uint32_t corner : triangles) {
+        const std::uint32_t piece = pieces.Leader(corner);
+        const Vec4 sphere(glm::round(bounds[piece].Centre() * kPerMetre), std::ceil(radii[piece] * kPerMetre) + 1);
+        // A piece beyond what the numbers hold keeps no sphere, and so stays as it is.
+        if (glm::all(glm::lessThan(glm::abs(sphere), Vec4(kLargest)))) vertices[corner].canopy = glm::i16vec4(sphere);
+    }
+}
+
+}  // namespace Quorvane
