@@ -93,10 +93,14 @@ protected:
         return device.With([] { return Service<HttpClient>().IsBusy(); });
     }
 
+    // Until nothing has been under way for some frames, since an answer may lead to the next call a frame later.
     void Settle(Device& device) {
+        constexpr int kQuietFrames = 20;
+        int quiet = 0;
         EXPECT_TRUE(PollUntil([&] {
             Step();
-            return !IsBusy(device);
+            quiet = IsBusy(device) ? 0 : quiet + 1;
+            return quiet == kQuietFrames;
         }));
     }
 
@@ -147,7 +151,7 @@ TEST_F(ServerKill, TheCloudSaveOutlivesKillsAroundSavesAndPurchases) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(random() % 30);
         while (std::chrono::steady_clock::now() < until) Step();
         // A save that a slow machine still sends, or that did not get through, is not yet acknowledged.
-        if (!IsBusy(device) && !Contains(LoggedSince(device, seen), "Error uploading")) acknowledged = made;
+        if (!IsBusy(device) && !Contains(LoggedSince(device, seen), "Error uploading JSON")) acknowledged = made;
 
         server.KillAndRestart();
         Settle(device);
