@@ -53,12 +53,13 @@ vec4 ClippedNear(vec4 clip, float distance, float clearance) {
 }
 
 // The camera can come under the crown of a tree, whose pieces then shrink into their middles rather than fill the
-// picture. The sphere around a piece never comes nearer the eye than what is left of it.
+// picture. What is left of a piece stays within its sphere, which the eye never enters while any of it is left.
 vec3 OutOfTheWay(vec3 point, mat3x4 placement) {
+    if (canopy.w == 0.0) return point;
     vec3 centre = vec4(canopy.xyz * 0.1, 1.0) * placement;
     float radius = canopy.w * 0.1 * length(vec4(1.0, 0.0, 0.0, 0.0) * placement);
     float kept = smoothstep(kCanopyGone, kCanopyFade, length(centre - eye) - radius);
-    return canopy.w > 0.0 ? mix(centre, point, kept) : point;
+    return mix(centre, point, kept);
 }
 
 // Leaves stir in the wind. The camera passes through them and through flames, so those right in front of it are
