@@ -33,9 +33,6 @@ const float kShadowLift = 0.05;  // metres off the surface, which keeps it out o
 // Metres from the eye within which these are clipped away.
 const float kLeafClearance = 3.0;
 const float kFigureClearance = 0.7;
-// Metres from the eye to the sphere around a piece of canopy, within which it shrinks and at which it is gone.
-const float kCanopyFade = 3.0;
-const float kCanopyGone = 0.5;
 
 // The two heaviest bones carry a vertex.
 mat3x4 Placement() {
@@ -52,15 +49,19 @@ vec4 ClippedNear(vec4 clip, float distance, float clearance) {
     return vec4(clip.xy, min(clip.z, (distance - clearance) * 8.0 - clip.w), clip.w);
 }
 
+#ifdef CANOPY
+const float kCanopyGone = 0.5;  // metres from the eye to the sphere around a piece of canopy, at which it is gone
+
 // The camera can come under the crown of a tree, whose pieces then shrink into their middles rather than fill the
 // picture. What is left of a piece stays within its sphere, which the eye never enters while any of it is left.
 vec3 OutOfTheWay(vec3 point, mat3x4 placement) {
     if (canopy.w == 0.0) return point;
     vec3 centre = vec4(canopy.xyz * 0.1, 1.0) * placement;
     float radius = canopy.w * 0.1 * length(vec4(1.0, 0.0, 0.0, 0.0) * placement);
-    float kept = smoothstep(kCanopyGone, kCanopyFade, length(centre - eye) - radius);
+    float kept = smoothstep(kCanopyGone, CANOPY_FADE, length(centre - eye) - radius);
     return mix(centre, point, kept);
 }
+#endif
 
 // Leaves stir in the wind. The camera passes through them and through flames, so those right in front of it are
 // clipped away.
@@ -75,7 +76,7 @@ vec4 LeafToClip(vec3 point, float distance) {
 void main() {
     mat3x4 placement = Placement();
     vec3 point = vec4(position, 1.0) * placement;
-#if defined(SCENERY) && !defined(DEPTH_ONLY)
+#ifdef CANOPY
     point = OutOfTheWay(point, placement);
 #endif
     vec3 facing = normalize(vec4(normal.xyz, 0.0) * placement);

@@ -31,7 +31,8 @@ private:
 
 }  // namespace
 
-void MarkCanopy(std::span<Vertex> vertices, std::span<const std::uint32_t> triangles) {
+void MarkCanopy(Mesh& mesh, std::span<const std::uint32_t> triangles) {
+    std::vector<Vertex>& vertices = mesh.vertices;
     Pieces pieces(vertices.size());
     std::unordered_map<Vec3, std::uint32_t, PointHash> firstAt;
     for (const std::uint32_t corner : triangles) {
@@ -56,7 +57,10 @@ void MarkCanopy(std::span<Vertex> vertices, std::span<const std::uint32_t> trian
         const std::uint32_t piece = pieces.Leader(corner);
         const Vec4 sphere(glm::round(bounds[piece].Centre() * kPerMetre), std::ceil(radii[piece] * kPerMetre) + 1);
         // A piece beyond what the numbers hold keeps no sphere, and so stays as it is.
-        if (glm::all(glm::lessThan(glm::abs(sphere), Vec4(kLargest)))) vertices[corner].canopy = glm::i16vec4(sphere);
+        if (glm::any(glm::greaterThanEqual(glm::abs(sphere), Vec4(kLargest)))) continue;
+        vertices[corner].canopy = glm::i16vec4(sphere);
+        const Vec4 metres = sphere / kPerMetre;
+        mesh.canopyReach.Add(Bounds::Around(Vec3(metres), Vec3(metres.w * 2)));
     }
 }
 

@@ -75,7 +75,7 @@ private:
             }
         }
         if (indices.size() % 3 != 0) file.Fail("a triangle is incomplete");
-        if (material.name == "Canopy") MarkCanopy(mesh.vertices, std::span(indices).subspan(start));
+        if (material.name == "Canopy") MarkCanopy(mesh, std::span(indices).subspan(start));
         // Glass and water keep one draw each, so their backs are triangles of their own.
         for (std::size_t i = indices.size(); material.doubleSided && !drawnOnce && i > start; --i)
             indices.push_back(indices[i - 1]);

@@ -48,6 +48,7 @@ struct Mesh {
     std::vector<Bone> bones;            // empty unless it is skinned
     std::vector<Halo> halos;
     Bounds bounds;
+    Bounds canopyReach;  // around the spheres in `canopy`; empty if it has none
 };
 
 }  // namespace Quorvane

@@ -2,17 +2,27 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/render/canopy.h"
 #include "engine/render/model_instance.h"
 #include "engine/render/vertex_layout.h"
 
 namespace Quorvane {
 namespace {
 
-enum Feature : unsigned { kSkinned = 1, kShadowed = 2, kEffects = 4, kWater = 8, kDepthOnly = 16, kScenery = 32 };
-constexpr const char* kFeatureNames[] = {"SKINNED", "SHADOWED", "EFFECTS", "WATER", "DEPTH_ONLY", "SCENERY"};
+enum Feature : unsigned {
+    kSkinned = 1,
+    kShadowed = 2,
+    kEffects = 4,
+    kWater = 8,
+    kDepthOnly = 16,
+    kScenery = 32,
+    kCanopy = 64,
+};
+constexpr const char* kFeatureNames[] = {"SKINNED", "SHADOWED", "EFFECTS", "WATER", "DEPTH_ONLY", "SCENERY", "CANOPY"};
 
 std::string DefinesOf(unsigned features) {
-    std::string defines = fmt::format("#define BONES {}\n", features & kSkinned ? Mesh::kMostBones : 1);
+    std::string defines = fmt::format("#define BONES {}\n#define CANOPY_FADE {:.1f}\n",
+                                      features & kSkinned ? Mesh::kMostBones : 1, kCanopyFade);
     for (std::size_t i = 0; i < std::size(kFeatureNames); ++i) {
         if (features >> i & 1) defines += fmt::format("#define {}\n", kFeatureNames[i]);
     }
@@ -46,9 +56,9 @@ MeshPainter::~MeshPainter() {
     }
 }
 
-void MeshPainter::Draw(const MeshRenderer& renderer, Finish finish, bool shadowed) {
+void MeshPainter::Draw(const MeshRenderer& renderer, Finish finish, bool shadowed, bool givesWay) {
     Use(FeaturesOf(renderer) | (shadowed && renderer.shadows ? kShadowed : 0) | (finish == Finish::Water ? kWater : 0) |
-        (renderer.isScenery ? kScenery : 0));
+        (renderer.isScenery ? kScenery : 0) | (givesWay ? kCanopy : 0));
     Submit(renderer, finish);
 }
 

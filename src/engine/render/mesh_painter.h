@@ -17,7 +17,8 @@ public:
 
     // Call this when something else may have changed the GL program.
     void Begin() { current = nullptr; }
-    void Draw(const MeshRenderer& renderer, Finish finish, bool shadowed);
+    // Canopy that `givesWay` shrinks as the eye comes near.
+    void Draw(const MeshRenderer& renderer, Finish finish, bool shadowed, bool givesWay = false);
     void DrawShadow(const MeshRenderer& renderer, const Mat4& toSunClip);
 
 private:

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/audience.h"
+#include "engine/render/canopy.h"
 #include "engine/render/shadow_map.h"
 #include "engine/render/ui_renderer.h"
 
@@ -125,7 +126,12 @@ void WorldRenderer::Gather(const SceneView& view) {
         if (!view.Sees(renderer->GetObject()) || renderer->material.IsInvisible()) continue;
         const Bounds reach = ReachOf(*renderer);
         // What is wide, such as the sea, counts as far, so that it is drawn after what hides it.
-        if (view.Sees(reach)) seen.push_back({renderer, Distance(reach.Centre(), view.eye) + Length(reach.Size()) / 2});
+        if (!view.Sees(reach)) continue;
+        const Bounds& canopy = renderer->mesh.canopyReach;
+        const bool givesWay =
+            !canopy.IsEmpty() &&
+            canopy.Transformed(renderer->GetObject().WorldMatrix()).DistanceTo(view.eye) < kCanopyFade;
+        seen.push_back({renderer, Distance(reach.Centre(), view.eye) + Length(reach.Size()) / 2, givesWay});
     }
     std::ranges::sort(seen, {}, &Seen::distance);
 }
@@ -136,9 +142,9 @@ void WorldRenderer::DrawSolid(bool shadowed) {
     glEnable(GL_CULL_FACE);
     std::size_t waiting = 0;
     for (const Finish finish : {Finish::Solid, Finish::Water}) {
-        for (const auto& [renderer, distance] : seen) {
+        for (const auto& [renderer, distance, givesWay] : seen) {
             if (renderer->material.IsSeeThrough() || renderer->mesh.Indices(finish).empty()) continue;
-            meshes.Draw(*renderer, finish, shadowed);
+            meshes.Draw(*renderer, finish, shadowed, givesWay);
             waiting += renderer->mesh.Indices(finish).size() / 3;
             if (!onCpu || waiting < kTrianglesPerFlush) continue;
             glFlush();

@@ -25,6 +25,7 @@ private:
     struct Seen {
         const MeshRenderer* renderer;
         float distance;
+        bool givesWay;  // has canopy near enough the eye to shrink
     };
 
     void DrawIntoTexture(const Camera& camera);

@@ -16,6 +16,7 @@ struct Bounds {
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Centre() const { return (min + max) / 2.f; }
     Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
+    float DistanceTo(Vec3 point) const { return Length(glm::max(glm::max(min - point, point - max), Vec3(0))); }
 
     void Add(Vec3 point) { Add({point, point}); }
     void Add(const Bounds& other) { *this = {glm::min(min, other.min), glm::max(max, other.max)}; }

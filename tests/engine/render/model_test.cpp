@@ -69,7 +69,7 @@ TEST_F(ModelTest, APieceOfCanopyGivesWayToTheCameraAndNoOtherDoes) {
     Mesh crown;
     AddOctahedron(crown, {0, 0, 10});
     AddOctahedron(crown, {3, 0, 10});
-    MarkCanopy(crown.vertices, crown.indices[0]);
+    MarkCanopy(crown, crown.indices[0]);
     for (std::size_t i = 0; i < crown.vertices.size(); ++i) {
         EXPECT_EQ(crown.vertices[i].canopy, i < 24 ? glm::i16vec4(0, 0, 100, 11) : glm::i16vec4(30, 0, 100, 11)) << i;
     }
