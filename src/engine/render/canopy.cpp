@@ -43,19 +43,22 @@ void MarkCanopy(Mesh& mesh, std::span<const std::uint32_t> triangles) {
         pieces.Join(triangles[i], triangles[i + 2]);
     }
 
-    std::unordered_map<std::uint32_t, Bounds> bounds;
-    for (const std::uint32_t corner : triangles) bounds[pieces.Leader(corner)].Add(vertices[corner].position);
-    std::unordered_map<std::uint32_t, float> radii;
+    struct Piece {
+        Bounds bounds;
+        float radius = 0;
+    };
+    std::unordered_map<std::uint32_t, Piece> found;
+    for (const std::uint32_t corner : triangles) found[pieces.Leader(corner)].bounds.Add(vertices[corner].position);
     for (const std::uint32_t corner : triangles) {
-        const std::uint32_t piece = pieces.Leader(corner);
-        radii[piece] = std::max(radii[piece], Distance(vertices[corner].position, bounds[piece].Centre()));
+        Piece& piece = found[pieces.Leader(corner)];
+        piece.radius = std::max(piece.radius, Distance(vertices[corner].position, piece.bounds.Centre()));
     }
 
     // Rounding moves the centre by less than a decimetre, which the radius makes up for.
     constexpr float kLargest = std::numeric_limits<std::int16_t>::max() - 2;
     for (const std::uint32_t corner : triangles) {
-        const std::uint32_t piece = pieces.Leader(corner);
-        const Vec4 sphere(glm::round(bounds[piece].Centre() * kPerMetre), std::ceil(radii[piece] * kPerMetre) + 1);
+        const Piece& piece = found[pieces.Leader(corner)];
+        const Vec4 sphere(glm::round(piece.bounds.Centre() * kPerMetre), std::ceil(piece.radius * kPerMetre) + 1);
         // A piece beyond what the numbers hold keeps no sphere, and so stays as it is.
         if (glm::any(glm::greaterThanEqual(glm::abs(sphere), Vec4(kLargest)))) continue;
         vertices[corner].canopy = glm::i16vec4(sphere);

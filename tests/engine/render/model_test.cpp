@@ -32,13 +32,19 @@ TEST_F(ModelTest, ACharacterKeepsItsRightHandOnItsRightAndWearsAnyArmour) {
     EXPECT_THROW(AddModelPart(character, "models/armour/ranger.glb", "Wings"), ContentError);
 }
 
-// A wall can squeeze the camera into the head of the character that it follows, which must not then fill the picture.
-TEST_F(ModelTest, AFigureRightBeforeTheLensIsClippedAway) {
+// A camera for a small picture, on blue.
+Camera& AddSmallCamera() {
     Service<Screen>().size = {64, 64};
-    Object& character = AddModel(app.scenes.Root(), "models/characters/altans.glb");
     auto& camera = CreateObject("Camera").Add<Camera>();
     camera.background = Background::Colour;
     camera.backgroundColour = {0, 0, 1};
+    return camera;
+}
+
+// A wall can squeeze the camera into the head of the character that it follows, which must not then fill the picture.
+TEST_F(ModelTest, AFigureRightBeforeTheLensIsClippedAway) {
+    Object& character = AddModel(app.scenes.Root(), "models/characters/altans.glb");
+    Camera& camera = AddSmallCamera();
     const auto seenFrom = [&](float metresBehind) {
         camera.GetObject().SetPosition(character.Position() + Vec3(0, 1.3f, -metresBehind));
         Step();
@@ -74,11 +80,8 @@ TEST_F(ModelTest, APieceOfCanopyGivesWayToTheCameraAndNoOtherDoes) {
         EXPECT_EQ(crown.vertices[i].canopy, i < 24 ? glm::i16vec4(0, 0, 100, 11) : glm::i16vec4(30, 0, 100, 11)) << i;
     }
 
-    Service<Screen>().size = {64, 64};
     CreateObject("Crown").Add<MeshRenderer>(crown).isScenery = true;
-    auto& camera = CreateObject("Camera").Add<Camera>();
-    camera.background = Background::Colour;
-    camera.backgroundColour = {0, 0, 1};
+    Camera& camera = AddSmallCamera();
     const auto greenSeenFrom = [&](Vec3 eye, Vec3 target) {
         camera.GetObject().SetPosition(eye);
         camera.GetObject().LookAt(target);
