@@ -68,8 +68,10 @@ TEST_F(PageServer, ServesItsFolderToGetRequestsOnly) {
     EXPECT_EQ(Ask("GET", "/"), "200|text/html|<p>wallet");
     EXPECT_EQ(Ask("GET", "//scripts/app.JS?v=2"), "200|application/javascript|run()");
     EXPECT_EQ(Ask("GET", "/two%20words.svg"), "200|application/octet-stream|<svg/>");
-    EXPECT_EQ(Ask("POST", "/"), "405||");
-    EXPECT_EQ(Ask("HEAD", "/"), "405||");
+    EXPECT_EQ(Ask("get", "/"), "200|text/html|<p>wallet");
+    for (const std::string method : {"POST", "HEAD", "OPTIONS", "post", "Delete", "BREW", "PROPFIND"}) {
+        EXPECT_EQ(Ask(method, "/"), "405||") << method;
+    }
     EXPECT_TRUE(device.Logged("[Local Server] Response sent: /two%20words.svg, Status Code: 200"));
 }
 

@@ -2,6 +2,10 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 #include "engine/content/content.h"
 #include "wallet/server/page_folder.h"
 
@@ -35,6 +39,20 @@ private:
     const PageFolder& folder;
 };
 
+// The library refuses any other method, and one in lower case, before a handler sees it.
+bool LibraryKnows(std::string_view method) {
+    constexpr std::string_view kKnown[] = {"GET",     "HEAD",    "POST",  "PUT",   "DELETE",
+                                           "CONNECT", "OPTIONS", "TRACE", "PATCH", "PRI"};
+    return std::ranges::find(kKnown, method) != std::end(kKnown);
+}
+
+// A request line that the library read whole, and refused only for its method.
+bool RefusedForItsMethod(const httplib::Request& request) {
+    const auto isTokenChar = [](unsigned char c) { return std::isalnum(c) || std::strchr("!#$%&'*+-.^_`|~", c); };
+    return !request.method.empty() && std::ranges::all_of(request.method, isTokenChar) &&
+           !LibraryKnows(request.method) && request.version.starts_with("HTTP/");
+}
+
 // The library's default would let two programs share the port.
 void ReuseAddressOnly(int socket) {
     const int yes = 1;
@@ -50,6 +68,14 @@ public:
         http.new_task_queue = [this] { return new LooseThreads(shared_from_this(), folder); };
         http.set_socket_options(ReuseAddressOnly).set_keep_alive_max_count(1);
         http.set_pre_routing_handler(std::bind_front(&Listener::Handle, this));
+        // Its refusal of a method comes here as a 400, with the request line read, so the folder answers it after all.
+        http.set_error_handler(
+            httplib::Server::HandlerWithResponse([this](const httplib::Request& request, httplib::Response& response) {
+                if (response.status != 400 || !RefusedForItsMethod(request)) {
+                    return httplib::Server::HandlerResponse::Unhandled;
+                }
+                return Handle(request, response);
+            }));
         // The library would give every body a type.
         http.set_post_routing_handler([](const httplib::Request&, httplib::Response& response) {
             if (response.status >= 400) response.headers.erase("Content-Type");
