@@ -127,6 +127,15 @@ TEST_F(AccountServiceTest, RefusesBadRequestsAndChangesNothing) {
     EXPECT_TRUE(Call("GetPlayerStatistics", {}, ada).at("Statistics").empty());
 }
 
+TEST_F(AccountServiceTest, ARegistrationNamesEveryBadMember) {
+    const Json refusal = Call("RegisterPlayFabUser", {{"Email", "nobody"}, {"Username", "a b"}, {"Password", "short"}});
+    EXPECT_EQ(refusal["errorCode"], 1000);
+    EXPECT_EQ(refusal["errorDetails"], Json::parse(R"({
+        "Email": ["Email address is not valid."],
+        "Username": ["Username contains invalid characters."],
+        "Password": ["Password must be between 6 and 100 characters."]})"));
+}
+
 TEST_F(AccountServiceTest, TicketsAreNeededAndExpire) {
     EXPECT_EQ(Call("GetUserData", {})["error"], "NotAuthenticated");
     EXPECT_EQ(Call("GetUserData", {}, {.ticket = "guess"})["error"], "InvalidSessionTicket");

@@ -20,8 +20,8 @@ std::string_view StatusName(int status) {
 
 }  // namespace
 
-ApiError ApiError::Invalid(std::string_view member, std::string detail) {
-    return {Faults::kInvalidParams, std::string(member), std::move(detail)};
+ApiError ApiError::Invalid(std::string_view member, std::string message) {
+    return {Faults::kInvalidParams, {{std::string(member), std::move(message)}}};
 }
 
 ApiError ApiError::ForStatus(int status) {
@@ -39,13 +39,27 @@ WebResponse ApiError::ToResponse() const {
                         {"error", fault.name},
                         {"errorCode", fault.code},
                         {"errorMessage", fault.message}};
-    if (!member.empty()) body["errorDetails"][member].push_back(detail);
+    for (const auto& [member, message] : details) body["errorDetails"][member].push_back(message);
     if (retryAfterSeconds > 0) {
         body["retryAfterSeconds"] = retryAfterSeconds;
         response.headers.emplace_back("Retry-After", std::to_string(retryAfterSeconds));
     }
     response.body = body.dump();
     return response;
+}
+
+std::string ApiError::Message() const {
+    return details.empty() ? std::string(fault.message) : details.front().message;
+}
+
+void InvalidMembers::Read(const std::function<void()>& read) try { read(); } catch (const ApiError& refusal) {
+    if (refusal.fault.code != Faults::kInvalidParams.code) throw;
+    if (!error) error = ApiError{Faults::kInvalidParams};
+    error->details.insert(error->details.end(), refusal.details.begin(), refusal.details.end());
+}
+
+void InvalidMembers::ThrowIfAny() const {
+    if (error) throw *error;
 }
 
 }  // namespace Quorvane::Vantrel

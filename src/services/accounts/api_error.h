@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "services/router.h"
 
 namespace Quorvane::Vantrel {
@@ -37,16 +42,34 @@ inline constexpr Fault kDuplicateStatistic{400, 1253, "DuplicateStatisticName", 
 
 // Thrown by a call to refuse it.
 struct ApiError {
-    static ApiError Invalid(std::string_view member, std::string detail);
+    // What is wrong with one member of the request.
+    struct Detail {
+        std::string member;
+        std::string message;
+    };
+
+    static ApiError Invalid(std::string_view member, std::string message);
     // For a request that reached no call.
     static ApiError ForStatus(int status);
 
     WebResponse ToResponse() const;
+    // The first detail's message, or else the fault's.
+    std::string Message() const;
 
     Fault fault;
-    std::string member;  // of the request, to which `detail` refers; may be empty
-    std::string detail;
+    std::vector<Detail> details;
     int retryAfterSeconds = 0;
+};
+
+// Reads several members and refuses the request once, naming each member that was invalid.
+class InvalidMembers {
+public:
+    // Runs `read`, keeping what it throws for invalid input; any other failure goes on at once.
+    void Read(const std::function<void()>& read);
+    void ThrowIfAny() const;
+
+private:
+    std::optional<ApiError> error;
 };
 
 }  // namespace Quorvane::Vantrel

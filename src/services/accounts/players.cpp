@@ -40,16 +40,24 @@ std::string ReadDisplayName(const ApiParams& params) {
 Registration ReadRegistration(const ApiParams& params) {
     const bool needsBoth = params.Flag("RequireBothUsernameAndEmail", true);
     Registration form;
-    if (needsBoth || params.Has("Email") || !params.Has("Username")) form.email = params.Email("Email");
-    if (needsBoth || params.Has("Username")) form.username = ReadUsername(params);
-    if (params.Has("DisplayName")) form.displayName = ReadDisplayName(params);
-    form.password = params.Password("Password");
+    InvalidMembers invalid;
+    invalid.Read([&] {
+        if (needsBoth || params.Has("Email") || !params.Has("Username")) form.email = params.Email("Email");
+    });
+    invalid.Read([&] {
+        if (needsBoth || params.Has("Username")) form.username = ReadUsername(params);
+    });
+    invalid.Read([&] {
+        if (params.Has("DisplayName")) form.displayName = ReadDisplayName(params);
+    });
+    invalid.Read([&] { form.password = params.Password("Password"); });
+    invalid.ThrowIfAny();
     return form;
 }
 
 void RequireUnclaimed(Database& database, const Registration& form) {
     if (database.First("SELECT 1 FROM players WHERE email = ?", form.email)) {
-        throw ApiError{Faults::kEmailTaken, "Email", "Email address already exists. "};
+        throw ApiError{Faults::kEmailTaken, {{"Email", "Email address already exists. "}}};
     }
     if (database.First("SELECT 1 FROM players WHERE username = ?", form.username)) {
         throw ApiError{Faults::kUsernameTaken};

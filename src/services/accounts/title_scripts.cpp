@@ -47,7 +47,7 @@ Json TitleScripts::Execute(const ApiCall& call) {
     } catch (const ScriptFailure& failure) {
         answer["Error"] = failure.ToJson();
     } catch (const ApiError& badParameter) {
-        answer["Error"] = ScriptFailure{badParameter.detail}.ToJson();
+        answer["Error"] = ScriptFailure{badParameter.Message()}.ToJson();
     }
     return answer;
 }
