@@ -54,6 +54,17 @@ TEST_F(TurnHud, ATurnThatEndsInThrowModeStartsWithTheDaggerAgain) {
     EXPECT_EQ(Held(red), WeaponName::Ranged_Dagger);
 }
 
+TEST_F(TurnHud, WhoeverHoldsTheAxeOrTheDaggerCanThrowItBeforeTheThrownOneIsUnlocked) {
+    red.With([] { std::erase_if(LiveProfile().unlockedItemIDs, [](const auto& id) { return id.starts_with("ranged_"); }); });
+    for (const auto& [weapon, thrown] : {std::pair{"Axe", WeaponName::Ranged_Axe}, {"Dagger", WeaponName::Ranged_Dagger}}) {
+        Pick(weapon);
+        ASSERT_TRUE(hands.Sees("GameplayPanel/Aim")) << weapon;
+        hands.Tap("Aim");
+        EXPECT_EQ(Held(red), thrown);
+        hands.Tap("Aim");
+    }
+}
+
 TEST_F(TurnHud, APreviewComesBackAfterOtherWeapons) {
     Pick("Mortar");
     hands.Tap("Shoot");
