@@ -64,6 +64,8 @@ public:
     void AddPlayers(NetworkPlayer* networkPlayer);
     void ActivateGameplay();
     bool HasBegun() const { return stepsTaken > 0 || nextStep->IsRunning(); }
+    // With somebody on each side: only then can a side lose.
+    bool HasFormedTeams() const { return stepsTaken > 0; }
     void SortCharactersInTeams();
     void AddPlayableCharactersToTeam(PlayableCharacter& character, Teams team);
     void UpdateCharactersTeamID(PlayableCharacter& character) { character.RPCUpdateOverheadRace(); }
@@ -109,6 +111,7 @@ private:
     void TeleportPlayer(NetworkObject& destination);
 
     void TakeNextStep();
+    void CallOff();
     void InitialiseTeams();
     void InitialiseArmor() { RPC_InitialiseCustomArmor(); }
     Teams TeamFor(int position) const;
