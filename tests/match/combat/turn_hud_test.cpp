@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/line_renderer.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/hud/turn/backpack.h"
@@ -144,6 +146,28 @@ TEST_F(TurnHud, ACooldownCountsTheCharactersOwnTurns) {
     }
     hands.Tap("Ability1");
     EXPECT_TRUE(hands.Sees("FlyUp"));
+}
+
+// As its description says: no weapon in the air, and the same button lands for the shot.
+TEST_F(TurnHud, AFlierLandsWithTheFlightButtonToShoot) {
+    const AbilitySO& flight = *red.With([] { return AbilityCatalog::Get().Find(AbilityID::Fly); });
+    EXPECT_THAT(flight.description, testing::HasSubstr("To fire, tap Flight again to land"));
+    red.With([&] {
+        LiveProfile().UnlockItem(ItemIds::kAbility1);
+        Own(red).playerUI->SetAbility1Button(flight, true);
+    });
+    hands.Tap("Ability1");
+    match.Run(1);
+    EXPECT_TRUE(hands.Sees("FlyUp"));
+    for (const char* control : {"Shoot", "GameplayPanel/Aim", "Backpack"}) EXPECT_FALSE(hands.Sees(control)) << control;
+
+    hands.Tap("Ability1");
+    match.Run(2);
+    EXPECT_FALSE(hands.Sees("FlyUp"));
+    EXPECT_FALSE(Own(red).thirdPersonController->isHovering);
+    for (const char* control : {"Shoot", "GameplayPanel/Aim", "Backpack"}) EXPECT_TRUE(hands.Sees(control)) << control;
+    hands.Tap("Shoot");
+    EXPECT_EQ(Own(red).turnPhase, TurnPhase::Action);
 }
 
 TEST_F(TurnHud, AnAimAtAWallCloseByIsCalledOff) {
