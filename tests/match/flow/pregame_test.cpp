@@ -107,11 +107,11 @@ TEST(Pregame, TheRacePanelShowsWhatThePlayerHoldsAndThatIsWhoFights) {
     EXPECT_EQ(hands.Read("Slots"), "Altans\nOneros\nKhaured\nLopati");
     hands.Tap("Slots/2");
     hands.Tap("Races/Khaured");
-    EXPECT_EQ(hands.Read("Slots"), "Altans\nOneros\nLopati\nAssign Race");
+    EXPECT_EQ(hands.Read("Slots"), "Altans\nOneros\nAssign Race\nLopati");
     hands.Tap("Races/Elgem");
 
     match.Begin();
-    const std::array races{Altans, Oneros, Lopati, Elgem};
+    const std::array races{Altans, Oneros, Elgem, Lopati};
     for (int slot = 0; slot < 4; ++slot) {
         const PlayableCharacter& seen = match.CharacterOf(ada, slot, *match.players[1]);
         EXPECT_EQ(seen.race, races[slot]);
