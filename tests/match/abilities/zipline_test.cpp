@@ -1,5 +1,7 @@
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
 #include "engine/render/line_renderer.h"
 #include "match/abilities/zipline/zipline_rope.h"
@@ -153,6 +155,19 @@ TEST_F(Zipline, ARopeOnASurfacePullsAfterASecondToItsAnchor) {
     ExpectCleanAfterwards();
 }
 
+// The tip goes where the view looks in each frame, however the view turns while it flies.
+TEST_F(Zipline, TheTipFliesAlongTheViewAsItTurns) {
+    RideTo(match, red, Own(red), Stage::Flight);
+    for (const float turn : {0.f, 20.f, -30.f}) {
+        red.With([&] { Own(red).thirdPersonController->cameraReferences->Rotate(turn); });
+        match.Step(2);
+        ASSERT_TRUE(Rope().ropeMoving);
+        const Vec3 view = red.With([] { return Camera::Main()->GetObject().Forward(); });
+        EXPECT_LT(AngleBetween(Rope().lastSegmentRb->Velocity(), view), 5) << turn;
+        EXPECT_NEAR(Length(Rope().lastSegmentRb->Velocity()), Rope().throwSpeed, 0.01f);
+    }
+}
+
 TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
     struct Case {
         const char* view;
@@ -191,7 +206,7 @@ TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
 TEST_F(Zipline, ARopeJustUnderALedgeLiftsTheCharacterOntoIt) {
     constexpr float kLedge = 3;
     AddSurface(match, Own(red), 8, RopeSegment::kSurfaceTag, {12, kLedge, 6});
-    GiveZipline(red, Own(red), -7);
+    GiveZipline(red, Own(red), -15);
     RideTo(match, red, Own(red), Stage::Wait);
     const float below = kLedge - (Rope().grapplePoint - Rope().grapplePointOffset - kRedPlace).y;
     ASSERT_GT(below, 0.2f);
