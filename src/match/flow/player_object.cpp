@@ -97,8 +97,8 @@ void PlayerObject::PreviewRaces() const {
     for (int slot = 0; slot < std::ssize(playableCharacters); ++slot) {
         const PlayableCharacter* character = playableCharacters[slot];
         if (!character || character->Race()) continue;
-        const bool isChosen = (slot < SelectedRaces.Count() && SelectedRaces[slot] != RaceState::none) ||
-                              !HasStateAuthority();
+        const bool isChosen =
+            (slot < SelectedRaces.Count() && SelectedRaces[slot] != RaceState::none) || !HasStateAuthority();
         character->playerSkinManager->SetRace(isChosen ? SelectedRaces[slot] : MenuRace(slot).raceState);
     }
 }

@@ -57,8 +57,10 @@ TEST_F(TurnHud, ATurnThatEndsInThrowModeStartsWithTheDaggerAgain) {
 }
 
 TEST_F(TurnHud, WhoeverHoldsTheAxeOrTheDaggerCanThrowItBeforeTheThrownOneIsUnlocked) {
-    red.With([] { std::erase_if(LiveProfile().unlockedItemIDs, [](const auto& id) { return id.starts_with("ranged_"); }); });
-    for (const auto& [weapon, thrown] : {std::pair{"Axe", WeaponName::Ranged_Axe}, {"Dagger", WeaponName::Ranged_Dagger}}) {
+    red.With(
+        [] { std::erase_if(LiveProfile().unlockedItemIDs, [](const auto& id) { return id.starts_with("ranged_"); }); });
+    for (const auto& [weapon, thrown] :
+         {std::pair{"Axe", WeaponName::Ranged_Axe}, {"Dagger", WeaponName::Ranged_Dagger}}) {
         Pick(weapon);
         ASSERT_TRUE(hands.Sees("GameplayPanel/Aim")) << weapon;
         hands.Tap("Aim");

@@ -200,14 +200,17 @@ TEST_F(Weapons, AGrenadeHurtsCharactersAloneByDistanceWhoeverThrewItAndPushesNob
 
     Attack(WeaponName::Grenade);
     std::optional<int> due;
-    ASSERT_TRUE(match.RunUntil([&] {
-        if (const auto* grenade = SessionHarness::Find<Dredgeling::Grenade>(red); grenade && grenade->look->IsActive()) {
-            const float share = 1 - Distance(grenade->GetObject().Position(), PlaceOf(blue)) / grenade->radius;
-            const float critical = grenade->isCriticalHit ? grenade->criticalHitMultiplier : 1;
-            due = static_cast<int>(std::max(share, 0.f) * grenade->maxDamage * critical);
-        }
-        return HealthOf(blue) < 100;
-    }, 10));
+    ASSERT_TRUE(match.RunUntil(
+        [&] {
+            if (const auto* grenade = SessionHarness::Find<Dredgeling::Grenade>(red);
+                grenade && grenade->look->IsActive()) {
+                const float share = 1 - Distance(grenade->GetObject().Position(), PlaceOf(blue)) / grenade->radius;
+                const float critical = grenade->isCriticalHit ? grenade->criticalHitMultiplier : 1;
+                due = static_cast<int>(std::max(share, 0.f) * grenade->maxDamage * critical);
+            }
+            return HealthOf(blue) < 100;
+        },
+        10));
     match.Run(2);
     ASSERT_TRUE(due);
     EXPECT_EQ(100 - HealthOf(blue), *due);

@@ -45,7 +45,8 @@ TEST(RacePanel, ClearingASlotClearsThatSlotAlone) {
 
     match.Begin();
     const std::array races{Altans, Oneros, Khaured, Lopati};
-    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(match.CharacterOf(ada, slot, *match.players[1]).race.Get(), races[slot]);
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_EQ(match.CharacterOf(ada, slot, *match.players[1]).race.Get(), races[slot]);
 }
 
 }  // namespace

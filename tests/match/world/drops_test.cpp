@@ -71,7 +71,8 @@ protected:
 
 // However long the room waited for its players, the schedule is the match's.
 TEST_F(CrateFalls, OneAtTheEndOfEachIntervalThenNoMore) {
-    for (const auto& [schedule, waiting] : {std::pair{std::vector<float>{10, 20}, 0.f}, {std::vector<float>{7}, 25.f}}) {
+    for (const auto& [schedule, waiting] :
+         {std::pair{std::vector<float>{10, 20}, 0.f}, {std::vector<float>{7}, 25.f}}) {
         Start(GameName::Jungle_1v1, schedule, waiting);
         WatchFalls(*match->players[1], 60);
         ASSERT_EQ(falls.size(), schedule.size());
