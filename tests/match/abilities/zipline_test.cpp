@@ -300,12 +300,15 @@ protected:
         GiveZipline(red, rider());
     }
 
-    // Turns the rider to a surface for the zipline within easy reach, with nothing in the way of the ride.
+    // Turns the rider to a surface for the zipline within easy reach, with nothing in the way of the ride. The rope
+    // leaves the hand along the view.
     bool FaceASurface() {
         const App::Scope scope(red.app);
-        const Physics::Filter solid{Layers::kSolid, &rider().GetObject()};
-        const Vec3 eye = rider().thirdPersonController->cameraTarget->Position();
+        const Object& body = rider().GetObject();
+        const Physics::Filter solid{Layers::kSolid, &body};
+        const Vec3 hand = Inverse(body.Rotation()) * (RopeOf(rider()).ziplineSpawnPoint->Position() - body.Position());
         for (float yaw = 0; yaw < 360; yaw += 10) {
+            const Vec3 eye = body.Position() + Euler(0, yaw, 0) * hand;
             const Vec3 sight = Euler(-12, yaw, 0) * kForward;
             const auto hit = Physics::CastRay({eye, sight}, 16, solid);
             if (!hit || hit->distance < 6 || hit->collider->GetObject().tag != RopeSegment::kSurfaceTag) continue;
