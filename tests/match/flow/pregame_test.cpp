@@ -65,7 +65,7 @@ TEST(Pregame, NobodyWinsAMatchWithNobodyOnTheOtherSide) {
         EXPECT_EQ(XpOf(ada), 0);
         EXPECT_EQ(ada.With([] { return ObjectiveManager::Instance()->GetProgress(ObjectiveIds::kWin50PvP); }), 0);
         EXPECT_TRUE(ada.With([] { return NetworkBehaviour::Runner()->Session().isOpen; }));
-        EXPECT_EQ(match.HandsOf(ada).Read("Waiting"), "1 of 1 ready");
+        EXPECT_EQ(match.HandsOf(ada).Read("Waiting"), "Waiting for players  1 / 2");
         EXPECT_TRUE(match.HandsOf(ada).Sees("Players"));
 
         Device& chiara = match.AddPlayer();
