@@ -79,7 +79,10 @@ void Referee::CheckOrder(const LevelController& level) {
         if (cursors[team] >= teams[team]->Count()) cursors[team] = 0;
     }
     const PlayableCharacter* due = (*teams[side])[cursors[side]];
-    if (level.activePlayableCharacter != due) {
+    // News can come in a bunch: the turn, and the fall of the one it went to, which has taken it off its list since.
+    const PlayableCharacter* active = level.activePlayableCharacter;
+    const bool hasFallenSince = active && active->HasDied() && !teams[side]->Contains(active);
+    if (active != due && !hasFallenSince) {
         throw Foul("turn {} went to {}, not to {}", turn.number, NameOf(level.activePlayableCharacter), NameOf(due));
     }
     // A 4v4 side moves on after its own turn; in a 1v1 both do after blue's.

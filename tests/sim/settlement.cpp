@@ -56,7 +56,8 @@ void Settlement::Check() const {
 Settlement::Purse Settlement::Due(Device& player) const {
     const std::string result = ResultOn(player);
     Purse purse = before.at(&player);
-    if (Contains(result, "Draw")) return purse;
+    // No result, as when the room waits for an opponent again, changes nothing either.
+    if (result.empty() || Contains(result, "Draw")) return purse;
 
     const std::string side = !Follows4v4Rules(match.mode)                                 ? NicknameOf(player)
                              : MatchHarness::CharacterOf(player).teamID == Teams::TeamRed ? "Team Red"

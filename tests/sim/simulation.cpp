@@ -40,7 +40,7 @@ void Simulation::Play() {
     ReadyUp();
 
     const Referee referee(match);
-    for (auto next = scenario.departures.begin(); !match.HasResult(); match.Step()) {
+    for (auto next = scenario.departures.begin(); !match.HasResult() && !match.WaitsForOpponent(); match.Step()) {
         if (next != scenario.departures.end() && IsDue(*next, referee)) {
             Depart(Choose(next->who), next->how);
             ++next;

@@ -139,6 +139,13 @@ bool MatchHarness::HasResult() {
     return HoldsForAll([] { return GameOverUI::instance()->screenGo->IsShown(); });
 }
 
+bool MatchHarness::WaitsForOpponent() {
+    return HoldsForAll([] {
+        const GameController& game = *GameController::instance();
+        return game.state == GameState::pregame && !game.HasBothSides() && NetworkBehaviour::Runner()->Session().isOpen;
+    });
+}
+
 std::string MatchHarness::ViewOf(Device& player) {
     const App::Scope scope(player.app);
     const LevelController& level = *LevelController::instance();

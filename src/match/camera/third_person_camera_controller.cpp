@@ -61,6 +61,7 @@ void ThirdPersonCameraController::Setup(Object* target, Object* aimTarget) {
     minimapCamera->activePlayer = target;
 
     ActivatePrimaryCamera();
+    lookAroundCamActive = true;
     handoverCamera->GetObject().SetRotation(Euler(kHandoverPitch, targetYaw, 0));
     const float reach = primaryCamera->framing.distance + kHandoverDistance;
     if (Distance(mainCamera->Position(), target->Position()) > reach) handover->Play();

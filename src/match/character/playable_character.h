@@ -26,6 +26,8 @@ enum class TurnPhase { None, Movement, Aiming, Action, Resolution };
 // One character of a player's team, owned by that player's peer: who it is, its turns, its abilities and its death.
 class PlayableCharacter final : public NetworkBehaviour {
 public:
+    static constexpr const char* kTag = "PlayableCharacter";  // of its hit box
+
     NetworkedText<16> NickName{this, &PlayableCharacter::ShowName};
     Networked<TurnPhase> turnPhase{this};
     Networked<PlayerRef> playerID{this};

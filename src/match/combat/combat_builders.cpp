@@ -26,6 +26,7 @@ constexpr int kPooledExplosions = 4, kPooledDebris = 2;
 CapsuleCollider& AddHitBox(Object& character) {
     Object& object = character.AddChild("HitBox");
     object.layer = Layers::kHitBox;
+    object.tag = PlayableCharacter::kTag;
     auto& health = object.Add<HealthModule>();
     health.playerData = character.Get<PlayableCharacterData>();
     health.destructOnDeath = false;

@@ -1,6 +1,7 @@
 #include "match/flow/game_controller.h"
 
 #include "engine/physics/physics.h"
+#include "kit/messages/message_lines.h"
 #include "match/flow/level_controller.h"
 #include "match/hud/panels/pregame_ui.h"
 #include "match/hud/panels/room_details_ui.h"
@@ -148,7 +149,7 @@ void GameController::UpdatePlayerDisplay(bool disableList) const {
 void GameController::CheckReadyState() {
     const auto isReady = [](const NetworkPlayer* player) { return player && player->networkPlayerData.ready; };
     readyCount = static_cast<int>(std::ranges::count_if(players, isReady));
-    if (players.IsEmpty() || readyCount != players.Count()) return;
+    if (players.IsEmpty() || readyCount != players.Count() || !HasBothSides()) return;
     // Somebody who has only just come in is waited for.
     if (std::ssize(Runner()->Players()) > players.Count()) return;
     state = GameState::game;
@@ -159,6 +160,8 @@ void GameController::CheckReadyState() {
 Routine GameController::StartGameAfterDelay() {
     co_await Seconds(kSecondsToStart);
     if (!IsPlaying() || !HasStateAuthority()) co_return;
+    // Whoever was to play on the other side has left during the count.
+    if (!HasBothSides()) co_return WaitForOpponents();
     OnChangeState();
     AssignCharacterRaces();
     ActivateGamemode();
@@ -166,6 +169,26 @@ Routine GameController::StartGameAfterDelay() {
         if (players[i]) SetPlayerPosition(*players[i], SpawnIndex(i));
     }
     RPCUpdatePlayerDisplayStatus(true);
+}
+
+bool GameController::HasBothSides() const {
+    const auto present = std::ranges::count_if(players, [](const NetworkPlayer* player) { return player != nullptr; });
+    return GroupOf(gameName) == ModeGroup::None || present >= 2;
+}
+
+void GameController::WaitForOpponents() {
+    LogInfo("Waiting for an opponent");
+    state = GameState::pregame;
+    Runner()->SetSessionOpen(true);
+    RPCReopenRoom();
+    SetReadyButtonState();
+}
+
+void GameController::ShowRoomAgain() const {
+    PregameUI::instance()->GetObject().SetActive(true);
+    UpdatePlayerDisplay(false);
+    RoomDetailsUI::instance()->containerGo->SetActive(true);
+    TextFade::instance()->DisplayMessage("");
 }
 
 void GameController::AssignCharacterRaces() const {

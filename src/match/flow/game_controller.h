@@ -43,6 +43,8 @@ public:
         this, From::Anyone, To::All, [](ModularDestructionHandler& prop) { prop.DestroyDestructableObject(); }};
     Rpc<NetworkPlayer&> RPC_KillLocalPlayerCharactersOnDisconnect{this, From::Anyone, To::All,
                                                                   &GameController::KillCharactersOf};
+    // The start was called off for want of an opponent: every peer shows the room again.
+    Rpc<> RPCReopenRoom{this, From::StateAuthority, To::All, &GameController::ShowRoomAgain};
 
     // The room.
 
@@ -56,6 +58,10 @@ public:
     bool CheckPlayerCount(GameName mode, int playerCount) const;
     void ToggleReadyButton(bool hidden) const;
     void CheckReadyState();
+    // A match needs somebody on each side: in every mode with teams, two listed players at least.
+    bool HasBothSides() const;
+    // Back to pregame, open and listed, until somebody comes for the other side. The master's.
+    void WaitForOpponents();
 
     // The start.
 
@@ -134,6 +140,7 @@ private:
 
     void DropLeaver(NetworkObject& leaver);
     void KillCharactersOf(NetworkPlayer& quittingPlayer) const;
+    void ShowRoomAgain() const;
 
     void TriggerGameOver();
     void AnnounceResult();

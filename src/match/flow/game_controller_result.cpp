@@ -20,8 +20,9 @@ const char* TitleOf(Teams team) {
 
 }  // namespace
 
+// Fighters who fall before the teams form, as a leaver's do, decide nothing: there is no match yet.
 void GameController::TriggerGameOver() {
-    if (isOver || state < GameState::game) return;
+    if (isOver || state < GameState::game || !LevelController::instance()->HasFormedTeams()) return;
     LogInfo("Game Over Triggered");
     isOver = true;
     state = GameState::end;

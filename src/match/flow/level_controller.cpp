@@ -28,6 +28,18 @@ void LevelController::OnNetworkTick() {
     } else if (turnNumber > 0 && !nextStep->IsRunning()) {
         RunTurn();
     }
+    SendTimer();
+}
+
+// Every tick but those of a pause, so that the text stands still on every screen from a shot to the next turn.
+void LevelController::SendTimer() {
+    if (pauseTimer) return;
+    remainingTime = SecondsLeft();
+    RPCUpdateTimerOfAllPlayers();
+}
+
+void LevelController::ShowTimer() {
+    GameUI::instance()->ShowSecondsLeft(remainingTime, timer->IsRunning());
 }
 
 void LevelController::RunTurn() {

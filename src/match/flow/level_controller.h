@@ -29,7 +29,7 @@ public:
     Networked<PlayableCharacter*> activePlayableCharacter{this};
     Networked<int> activePlayableCharacterIndex{this};  // in `allplayableCharacters`, when it was picked
     Networked<TickTimer> timer{this};
-    Networked<float> remainingTime{this};  // while the timer stands still
+    Networked<float> remainingTime{this};  // what the timer text shows
     Networked<bool> pauseTimer{this};
     Networked<int> activeTeamCount{this};  // 4v4 rules: 1 while red is to move, 2 while blue is
     Networked<Teams> winningTeam{this, Teams::def};
@@ -40,6 +40,7 @@ public:
                                                      &LevelController::DisplayTeam};
     Rpc<PlayableCharacter&, Teams> RPCAddTeamPlayers{this, From::Anyone, To::StateAuthority,
                                                      &LevelController::AddToTeam};
+    Rpc<> RPCUpdateTimerOfAllPlayers{this, From::StateAuthority, To::All, &LevelController::ShowTimer};
     Rpc<std::string> RPC_ShowDisplaySequence{this, From::StateAuthority, To::All, &LevelController::ShowStep};
     Rpc<> RPCChangePlayerTurn{this, From::Anyone, To::StateAuthority, &LevelController::ChangePlayerTurn};
     Rpc<Teams, int> RPCHighlightTeamIndicators{this, From::Anyone, To::All, &LevelController::Highlight};
@@ -64,6 +65,8 @@ public:
     void AddPlayers(NetworkPlayer* networkPlayer);
     void ActivateGameplay();
     bool HasBegun() const { return stepsTaken > 0 || nextStep->IsRunning(); }
+    // With somebody on each side: only then can a side lose.
+    bool HasFormedTeams() const { return stepsTaken > 0; }
     void SortCharactersInTeams();
     void AddPlayableCharactersToTeam(PlayableCharacter& character, Teams team);
     void UpdateCharactersTeamID(PlayableCharacter& character) { character.RPCUpdateOverheadRace(); }
@@ -109,6 +112,9 @@ private:
     void TeleportPlayer(NetworkObject& destination);
 
     void TakeNextStep();
+    void SendTimer();
+    void ShowTimer();
+    void CallOff();
     void InitialiseTeams();
     void InitialiseArmor() { RPC_InitialiseCustomArmor(); }
     Teams TeamFor(int position) const;

@@ -77,6 +77,19 @@ void LevelController::SortCharactersInTeams() {
         RPC_DisplayPCTeam(*character, team);
         UpdateCharactersTeamID(*character);
     }
+    if (LastTeamStanding() != Teams::def || AreBothTeamsOut()) CallOff();
+}
+
+// A side that nobody stands on, as when its player left during the count, cannot lose, so there is no match: the room
+// waits for somebody to come.
+void LevelController::CallOff() {
+    LogInfo("No match without an opponent");
+    SetEnabled(false);
+    stepsTaken = 0;
+    nextStep = {};
+    players.Clear();
+    for (Characters* list : {&allplayableCharacters, &charactersTeamRed, &charactersTeamBlue}) list->Clear();
+    GameController::instance()->WaitForOpponents();
 }
 
 Teams LevelController::TeamFor(int position) const {

@@ -59,19 +59,28 @@ void PlayerObject::SetSelectedRace(const RaceSCRO& race) {
     GameController::instance()->SetReadyButtonState();
 }
 
-void PlayerObject::UnselectRace(const RaceSCRO& race) {
+void PlayerObject::UnselectRace(int slot) {
     if (!MayChoose()) return;
-    RPC_RequestRemoveSelectedRace(race.raceState);
+    RPC_RequestRemoveSelectedRace(slot);
     GameController::instance()->SetReadyButtonState();
+}
+
+void PlayerObject::ClearSlot(int slot) {
+    if (slot >= 0 && slot < SelectedRaces.Count()) SelectedRaces.Set(slot, RaceState::none);
 }
 
 // In place, since armour goes by slot.
 void PlayerObject::ReplaceSelectedRace(int slot, const RaceSCRO& race) {
-    if (MayChoose()) SelectedRaces.Set(slot, race.raceState);
+    if (MayChoose() && slot >= 0 && slot < SelectedRaces.Count()) SelectedRaces.Set(slot, race.raceState);
 }
 
 bool PlayerObject::HasReachedRaceLimit() const {
-    return SelectedRaces.Count() >= gameModeDataSO.PlayableCharacterCount(gameName).value_or(0);
+    const auto chosen = std::ranges::count_if(SelectedRaces, [](RaceState race) { return race != RaceState::none; });
+    return chosen >= gameModeDataSO.PlayableCharacterCount(gameName).value_or(0);
+}
+
+bool PlayerObject::HasRaceForEverySlot() const {
+    return std::ssize(playableCharacters) == SelectedRaces.Count() && !SelectedRaces.Contains(RaceState::none);
 }
 
 void PlayerObject::ToggleOnReadyButton(bool on) const {
@@ -88,14 +97,15 @@ void PlayerObject::PreviewRaces() const {
     for (int slot = 0; slot < std::ssize(playableCharacters); ++slot) {
         const PlayableCharacter* character = playableCharacters[slot];
         if (!character || character->Race()) continue;
-        const bool isChosen = slot < SelectedRaces.Count() || !HasStateAuthority();
+        const bool isChosen =
+            (slot < SelectedRaces.Count() && SelectedRaces[slot] != RaceState::none) || !HasStateAuthority();
         character->playerSkinManager->SetRace(isChosen ? SelectedRaces[slot] : MenuRace(slot).raceState);
     }
 }
 
 void PlayerObject::AssignRaces() {
     const int count = static_cast<int>(playableCharacters.size());
-    if (count != SelectedRaces.Count()) {
+    if (!HasRaceForEverySlot()) {
         return LogError("Race - Spawned Character Mismatch{} != {}", count, SelectedRaces.Count());
     }
     LogInfo("Race - Spawned Character MMatch{} == {}", count, count);

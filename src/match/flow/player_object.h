@@ -12,10 +12,11 @@ public:
     explicit PlayerObject(NetworkPlayerData& data) : data(data) {}
 
     Networked<PlayerRef> playerID{this};
-    NetworkedList<RaceState, 10> SelectedRaces{this, &PlayerObject::OnRacesChanged};  // in slot order
+    // In slot order; a slot that has been cleared holds `none`, so that the others keep their places.
+    NetworkedList<RaceState, 10> SelectedRaces{this, &PlayerObject::OnRacesChanged};
     Networked<PlayableCharacter*> ActiveCharacter{this};
 
-    Rpc<RaceState> RPC_RequestRemoveSelectedRace{this, From::Anyone, To::All, &PlayerObject::RemoveRace};
+    Rpc<int> RPC_RequestRemoveSelectedRace{this, From::Anyone, To::All, &PlayerObject::ClearSlot};
     Rpc<> RPCChangeRaceOfPlayableCharacter{this, From::Anyone, To::All, &PlayerObject::AssignRaces};
     Rpc<NetworkPlayer&> RPC_ActivateLevelController{this, From::Anyone, To::All, &PlayerObject::ActivateLevelControl};
 
@@ -28,13 +29,15 @@ public:
 
     // These do nothing on another's player object, or once the player is ready.
     void SetSelectedRace(const RaceSCRO& race);
-    void UnselectRace(const RaceSCRO& race);
+    void UnselectRace(int slot);
+    // Into a slot that holds a race or has been cleared.
     void ReplaceSelectedRace(int slot, const RaceSCRO& race);
 
     void RequestAddSelectedRace(RaceState race) { SelectedRaces.Add(race); }
     bool IsRaceSelected(const RaceSCRO& race) const { return SelectedRaces.Contains(race.raceState); }
     bool IsReady() const { return data.ready; }
     bool HasReachedRaceLimit() const;
+    bool HasRaceForEverySlot() const;
     void ToggleOnReadyButton(bool on) const;
 
     void InitialiseCustomArmor() const;
@@ -60,7 +63,7 @@ private:
     bool AreAllDead() const;
     void SelectMenuTeam();
     const RaceSCRO& MenuRace(int slot) const;
-    void RemoveRace(RaceState race) { SelectedRaces.Remove(race); }
+    void ClearSlot(int slot);
     void OnRacesChanged();
     void PreviewRaces() const;
     void AssignRaces();

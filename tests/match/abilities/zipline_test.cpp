@@ -1,5 +1,7 @@
 #include "base/enum_names.h"
 #include "base/text.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/platform/screen.h"
 #include "engine/render/line_renderer.h"
 #include "match/abilities/zipline/zipline_rope.h"
@@ -153,6 +155,19 @@ TEST_F(Zipline, ARopeOnASurfacePullsAfterASecondToItsAnchor) {
     ExpectCleanAfterwards();
 }
 
+// The tip goes where the view looks in each frame, however the view turns while it flies.
+TEST_F(Zipline, TheTipFliesAlongTheViewAsItTurns) {
+    RideTo(match, red, Own(red), Stage::Flight);
+    for (const float turn : {0.f, 20.f, -30.f}) {
+        red.With([&] { Own(red).thirdPersonController->cameraReferences->Rotate(turn); });
+        match.Step(2);
+        ASSERT_TRUE(Rope().ropeMoving);
+        const Vec3 view = red.With([] { return Camera::Main()->GetObject().Forward(); });
+        EXPECT_LT(AngleBetween(Rope().lastSegmentRb->Velocity(), view), 5) << turn;
+        EXPECT_NEAR(Length(Rope().lastSegmentRb->Velocity()), Rope().throwSpeed, 0.01f);
+    }
+}
+
 TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
     struct Case {
         const char* view;
@@ -191,7 +206,7 @@ TEST_F(Zipline, ARopeThatFindsNoSurfaceGivesUp) {
 TEST_F(Zipline, ARopeJustUnderALedgeLiftsTheCharacterOntoIt) {
     constexpr float kLedge = 3;
     AddSurface(match, Own(red), 8, RopeSegment::kSurfaceTag, {12, kLedge, 6});
-    GiveZipline(red, Own(red), -7);
+    GiveZipline(red, Own(red), -15);
     RideTo(match, red, Own(red), Stage::Wait);
     const float below = kLedge - (Rope().grapplePoint - Rope().grapplePointOffset - kRedPlace).y;
     ASSERT_GT(below, 0.2f);
@@ -285,12 +300,15 @@ protected:
         GiveZipline(red, rider());
     }
 
-    // Turns the rider to a surface for the zipline within easy reach, with nothing in the way of the ride.
+    // Turns the rider to a surface for the zipline within easy reach, with nothing in the way of the ride. The rope
+    // leaves the hand along the view.
     bool FaceASurface() {
         const App::Scope scope(red.app);
-        const Physics::Filter solid{Layers::kSolid, &rider().GetObject()};
-        const Vec3 eye = rider().thirdPersonController->cameraTarget->Position();
+        const Object& body = rider().GetObject();
+        const Physics::Filter solid{Layers::kSolid, &body};
+        const Vec3 hand = Inverse(body.Rotation()) * (RopeOf(rider()).ziplineSpawnPoint->Position() - body.Position());
         for (float yaw = 0; yaw < 360; yaw += 10) {
+            const Vec3 eye = body.Position() + Euler(0, yaw, 0) * hand;
             const Vec3 sight = Euler(-12, yaw, 0) * kForward;
             const auto hit = Physics::CastRay({eye, sight}, 16, solid);
             if (!hit || hit->distance < 6 || hit->collider->GetObject().tag != RopeSegment::kSurfaceTag) continue;

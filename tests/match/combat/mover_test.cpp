@@ -1,6 +1,8 @@
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/mover/input_glue.h"
+#include "match/hud/turn/cam_control.h"
 #include "support/duel_test.h"
 
 namespace Quorvane::Testing {
@@ -100,6 +102,54 @@ TEST_F(Mover, ADragTurnsAsFarAtAnyFrameRateAndScreenSize) {
         match.Step();
         EXPECT_NEAR(TurnBy({500.f * static_cast<float>(width) / 1920, 0}, 0.51f).x, usual, usual * 0.05f) << rate;
     }
+}
+
+// Each frame of a steady drag turns dt × s × (|x / 3| × s + 1) × x degrees, x being the drag in a sixtieth of a second
+// on a 1920 pixels wide screen, and s the sensitivity that the player chose.
+TEST_F(Mover, ADragTurnsByTheSquareOfItsPaceAndTheChosenSensitivity) {
+    red.With([&] {
+        for (auto* area : App::Current().scenes.FindComponents<CamControl>(true)) {
+            if (area->sensitivitySlider) area->UpdateSensitivity(2);
+        }
+    });
+    const float width = static_cast<float>(red.With([] { return Service<Screen>().size.x; }));
+    for (const auto& [pixels, seconds] : {std::pair{100.f, 0.5f}, {150.f, 0.3f}}) {
+        const float steps = std::floor(seconds / match.frameSeconds);
+        const float x = pixels / steps * (CamControl::kReferenceResolution.x / width) / (60 * match.frameSeconds);
+        const float due = steps * match.frameSeconds * 2 * (x / 3 * 2 + 1) * x;
+        EXPECT_NEAR(TurnBy({pixels, 0}, seconds).x, due, due * 0.02f) << pixels;
+    }
+    EXPECT_EQ(red.With([] { return Service<Preferences>().GetFloat(CamControl::kSensitivityKey, 0); }), 2);
+}
+
+// Setting the rig up says that the view is its own; while the view does look round on its own, a push of the stick
+// squares the character to its front. Once the view follows the character again, a push turns nobody.
+TEST_F(Mover, APushWhileTheViewLooksAroundSquaresTheCharacterUp) {
+    EXPECT_TRUE(red.With([&] {
+        const ThirdPersonController& mover = *Own(red).thirdPersonController;
+        Rig().Setup(mover.cameraTarget, mover.aimTarget);
+        return Rig().lookAroundCamActive;
+    }));
+    const Vec2 pad = *hands.Reach("LookAround");
+    TurnBy({600, 0}, 0.3f);
+    hands.FingerDown(pad);
+    match.Step();
+    hands.FingerMove(pad + Vec2(300, 0));
+    match.Run(0.2f);
+    ASSERT_TRUE(Rig().lookAroundCamActive);
+    red.With([&] { thumbs.PushStick(Own(red), {0, 0.5f}); });
+    match.Step(2);
+    EXPECT_LT(AngleBetween(Own(red).GetObject().LocalRotation(), kNoRotation), 0.01f);
+    thumbs.LiftAll();
+    hands.FingerUp(pad);
+    match.Step(2);
+
+    const float turned = TurnBy({600, 0}, 0.3f).x;
+    ASSERT_GT(std::abs(turned), 10);
+    red.With([&] { thumbs.PushStick(Own(red), {0, 0.5f}); });
+    match.Run(0.3f);
+    EXPECT_GT(AngleBetween(Own(red).GetObject().LocalRotation(), kNoRotation), 10);
+    thumbs.LiftAll();
 }
 
 TEST_F(Mover, LookingKeepsToItsPitchLimits) {

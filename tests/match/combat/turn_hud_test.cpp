@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/line_renderer.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/hud/turn/backpack.h"
@@ -52,6 +54,19 @@ TEST_F(TurnHud, ATurnThatEndsInThrowModeStartsWithTheDaggerAgain) {
     EXPECT_TRUE(hands.Sees("Joystick"));
     hands.Tap("Aim");
     EXPECT_EQ(Held(red), WeaponName::Ranged_Dagger);
+}
+
+TEST_F(TurnHud, WhoeverHoldsTheAxeOrTheDaggerCanThrowItBeforeTheThrownOneIsUnlocked) {
+    red.With(
+        [] { std::erase_if(LiveProfile().unlockedItemIDs, [](const auto& id) { return id.starts_with("ranged_"); }); });
+    for (const auto& [weapon, thrown] :
+         {std::pair{"Axe", WeaponName::Ranged_Axe}, {"Dagger", WeaponName::Ranged_Dagger}}) {
+        Pick(weapon);
+        ASSERT_TRUE(hands.Sees("GameplayPanel/Aim")) << weapon;
+        hands.Tap("Aim");
+        EXPECT_EQ(Held(red), thrown);
+        hands.Tap("Aim");
+    }
 }
 
 TEST_F(TurnHud, APreviewComesBackAfterOtherWeapons) {
@@ -133,6 +148,28 @@ TEST_F(TurnHud, ACooldownCountsTheCharactersOwnTurns) {
     }
     hands.Tap("Ability1");
     EXPECT_TRUE(hands.Sees("FlyUp"));
+}
+
+// As its description says: no weapon in the air, and the same button lands for the shot.
+TEST_F(TurnHud, AFlierLandsWithTheFlightButtonToShoot) {
+    const AbilitySO& flight = *red.With([] { return AbilityCatalog::Get().Find(AbilityID::Fly); });
+    EXPECT_THAT(flight.description, testing::HasSubstr("To fire, tap Flight again to land"));
+    red.With([&] {
+        LiveProfile().UnlockItem(ItemIds::kAbility1);
+        Own(red).playerUI->SetAbility1Button(flight, true);
+    });
+    hands.Tap("Ability1");
+    match.Run(1);
+    EXPECT_TRUE(hands.Sees("FlyUp"));
+    for (const char* control : {"Shoot", "GameplayPanel/Aim", "Backpack"}) EXPECT_FALSE(hands.Sees(control)) << control;
+
+    hands.Tap("Ability1");
+    match.Run(2);
+    EXPECT_FALSE(hands.Sees("FlyUp"));
+    EXPECT_FALSE(Own(red).thirdPersonController->isHovering);
+    for (const char* control : {"Shoot", "GameplayPanel/Aim", "Backpack"}) EXPECT_TRUE(hands.Sees(control)) << control;
+    hands.Tap("Shoot");
+    EXPECT_EQ(Own(red).turnPhase, TurnPhase::Action);
 }
 
 TEST_F(TurnHud, AnAimAtAWallCloseByIsCalledOff) {

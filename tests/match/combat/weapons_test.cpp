@@ -1,6 +1,8 @@
 #include "base/enum_names.h"
 #include "engine/render/line_renderer.h"
 #include "match/character/mover/input_glue.h"
+#include "match/combat/health/health_module.h"
+#include "match/combat/projectiles/grenade.h"
 #include "match/combat/projectiles/projectile.h"
 #include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/combat/weapons/ranged_weapon.h"
@@ -138,13 +140,38 @@ TEST_F(Weapons, AShotLandsWhereItsPreviewEnds) {
     EXPECT_LT(Distance(landed, promised), 0.8f);
 }
 
-TEST_F(Weapons, KnockBackReachesTheOwner) {
+// Where an axe's blow throws blue, standing at `place`: half a metre for each unit of force, along the ground, away
+// from where the blade was.
+class KnockBack : public DuelTest {
+protected:
+    Vec3 StrikeAt(Vec3 place) {
+        Place(blue, place);
+        Weapon& axe = *Own(red).playerWeaponManager->FindWeapon(WeaponName::Axe);
+        std::optional<Vec3> blade;
+        axe.OnWeaponHit.Connect([&] { blade = axe.GetObject().Position(); });
+        Pick("Axe");
+        hands.Tap("Shoot");
+        match.Run(3);
+        EXPECT_TRUE(blade);
+        const Vec3 away = Normalized(place - blade.value_or(place));
+        return place + Flattened(away) * axe.weaponData->knockbackAmount * 0.5f;
+    }
+};
+
+TEST_F(KnockBack, ReachesTheOwner) {
     match.relay.medium.delay = 0.1f;
-    Place(blue, kRedPlace + kForward * 1.8f);
-    Attack(WeaponName::Axe);
-    match.Run(3);
-    EXPECT_NEAR(PlaceOf(blue).z - PlaceOf(red).z, 1.8f + 6.5f, 0.2f);
+    const Vec3 due = StrikeAt(kRedPlace + kForward * 1.8f);
+    EXPECT_LT(Distance(PlaceOf(blue), due), 0.2f);
+    EXPECT_GT(PlaceOf(blue).z - kRedPlace.z, 1.8f + 3);
     EXPECT_LT(Distance(Seen(blue, red).GetObject().Position(), PlaceOf(blue)), 0.01f);
+}
+
+// Struck from the side of the blade, one is thrown sideways, not straight away from the striker.
+TEST_F(KnockBack, IsAwayFromTheWeapon) {
+    const Vec3 start = kRedPlace + Vec3(0.9f, 0, 1.3f);
+    const Vec3 due = StrikeAt(start);
+    ASSERT_GT(AngleBetween(due - start, Flattened(start - kRedPlace)), 20) << "the two would not tell apart";
+    EXPECT_LT(Distance(PlaceOf(blue), due), 0.2f);
 }
 
 TEST_F(Weapons, KnockBackStopsAtAThinWall) {
@@ -153,6 +180,42 @@ TEST_F(Weapons, KnockBackStopsAtAThinWall) {
     Attack(WeaponName::Axe);
     match.Run(3);
     EXPECT_NEAR(PlaceOf(blue).z - kRedPlace.z, 2.55f, 0.05f);
+}
+
+// Red's race would be worth 15 % more against blue's, and a crate stands in the blast.
+TEST_F(Weapons, AGrenadeHurtsCharactersAloneByDistanceWhoeverThrewItAndPushesNobody) {
+    red.With([&] { Own(red).race = RaceState::Altans; });
+    blue.With([&] { Own(blue).race = RaceState::Elgem; });
+    const Vec3 start = kRedPlace + kForward * 16.f;
+    Place(blue, start);
+    HealthModule& crate = red.With([&]() -> HealthModule& {
+        Object& object = CreateObject("Crate");
+        object.layer = Layers::kProp;
+        object.SetPosition(start + kRight * 1.2f + kUp * 0.5f);
+        object.Add<BoxCollider>(Vec3(1));
+        auto& health = object.Add<HealthModule>();
+        health.CurrentHealth = health.MaxHealth;
+        return health;
+    });
+
+    Attack(WeaponName::Grenade);
+    std::optional<int> due;
+    ASSERT_TRUE(match.RunUntil(
+        [&] {
+            if (const auto* grenade = SessionHarness::Find<Dredgeling::Grenade>(red);
+                grenade && grenade->look->IsActive()) {
+                const float share = 1 - Distance(grenade->GetObject().Position(), PlaceOf(blue)) / grenade->radius;
+                const float critical = grenade->isCriticalHit ? grenade->criticalHitMultiplier : 1;
+                due = static_cast<int>(std::max(share, 0.f) * grenade->maxDamage * critical);
+            }
+            return HealthOf(blue) < 100;
+        },
+        10));
+    match.Run(2);
+    ASSERT_TRUE(due);
+    EXPECT_EQ(100 - HealthOf(blue), *due);
+    EXPECT_LT(Distance(PlaceOf(blue), start), 0.05f);
+    EXPECT_EQ(red.With([&] { return crate.CurrentHealth; }), crate.MaxHealth);
 }
 
 TEST_F(Weapons, BleedingIsPublishedInWholePointsOnceASecond) {

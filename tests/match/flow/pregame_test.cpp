@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
+#include "profile/objectives/objective_manager.h"
+#include "profile/save/save_manager.h"
 #include "session/selected_race_data.h"
 #include "support/match_harness.h"
 
@@ -37,6 +39,44 @@ TEST(Pregame, TheReadyButtonWaitsForAFullRoom) {
     EXPECT_EQ(hands.Read("Players"), "Ada\nNot Ready");
 }
 
+int XpOf(Device& player) {
+    return player.With(LiveProfile).XP;
+}
+
+// Whoever is left alone, before the ready check, in the count to the start or just before the teams form, wins
+// nothing: the room goes back to waiting, open and listed, and the next to come makes a match of it.
+TEST(Pregame, NobodyWinsAMatchWithNobodyOnTheOtherSide) {
+    for (const float moment : {-1.f, 1.f, 4.5f}) {
+        SCOPED_TRACE(fmt::format("the opponent leaves at {} s", moment));
+        MatchHarness match(GameName::Jungle_1v1);
+        match.FillRoom();
+        Device& ada = *match.players[0];
+        Device& bruno = *match.players[1];
+        match.HandsOf(ada).Tap("Ready");
+        if (moment >= 0) match.HandsOf(bruno).Tap("Ready");
+        match.Run(std::max(moment, 0.f));
+        match.Quit(bruno);
+        match.Run(20);
+
+        const GameController& game = MatchHarness::Game(ada);
+        EXPECT_EQ(game.state, GameState::pregame);
+        EXPECT_FALSE(game.IsOver());
+        EXPECT_FALSE(MatchHarness::Level(ada).HasBegun());
+        EXPECT_EQ(XpOf(ada), 0);
+        EXPECT_EQ(ada.With([] { return ObjectiveManager::Instance()->GetProgress(ObjectiveIds::kWin50PvP); }), 0);
+        EXPECT_TRUE(ada.With([] { return NetworkBehaviour::Runner()->Session().isOpen; }));
+        EXPECT_EQ(match.HandsOf(ada).Read("Waiting"), "Waiting for players  1 / 2");
+        EXPECT_TRUE(match.HandsOf(ada).Sees("Players"));
+
+        Device& chiara = match.AddPlayer();
+        ASSERT_EQ(match.Join(chiara), "success");
+        ASSERT_TRUE(match.RunUntil([&] { return match.HandsOf(chiara).Sees("Ready"); }, 12));
+        match.HandsOf(chiara).Tap("Ready");
+        ASSERT_TRUE(match.RunUntil([&] { return MatchHarness::Level(chiara).turnNumber > 0; }, 30));
+        EXPECT_EQ(MatchHarness::Level(ada).charactersTeamBlue.Count(), 4);
+    }
+}
+
 TEST(Pregame, ANewMasterRegistersWhoeverCameWhileTheOldOneWasSilent) {
     MatchHarness match(GameName::Jungle_4v4);
     for (int i = 0; i < 3; ++i) match.AddPlayer();
@@ -67,11 +107,11 @@ TEST(Pregame, TheRacePanelShowsWhatThePlayerHoldsAndThatIsWhoFights) {
     EXPECT_EQ(hands.Read("Slots"), "Altans\nOneros\nKhaured\nLopati");
     hands.Tap("Slots/2");
     hands.Tap("Races/Khaured");
-    EXPECT_EQ(hands.Read("Slots"), "Altans\nOneros\nLopati\nAssign Race");
+    EXPECT_EQ(hands.Read("Slots"), "Altans\nOneros\nAssign Race\nLopati");
     hands.Tap("Races/Elgem");
 
     match.Begin();
-    const std::array races{Altans, Oneros, Lopati, Elgem};
+    const std::array races{Altans, Oneros, Elgem, Lopati};
     for (int slot = 0; slot < 4; ++slot) {
         const PlayableCharacter& seen = match.CharacterOf(ada, slot, *match.players[1]);
         EXPECT_EQ(seen.race, races[slot]);

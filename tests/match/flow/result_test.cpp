@@ -81,7 +81,8 @@ TEST(Result, ABlastThatKillsEverybodyIsADrawWhoeverThrewIt) {
 TEST(Result, WhoeverStaysWinsA1v1) {
     for (const int leaver : {0, 1}) {
         for (const bool drops : {false, true}) {
-            for (const float moment : {1.f, 9.f, 25.f}) {
+            // One who goes in the count to the start leaves no match to win (see the pregame's tests).
+            for (const float moment : {9.f, 25.f}) {
                 SCOPED_TRACE(fmt::format("player {} {} after {} s", leaver, drops ? "drops" : "quits", moment));
                 MatchHarness match(GameName::Frozen_1v1);
                 match.ReadyUp();

@@ -80,6 +80,18 @@ TEST(Turns, TheTimerPassesTheTurnAndStandsStillAfterAShot) {
     EXPECT_TRUE(match.RunToNextTurn(20)) << "a shot that never comes down";
 }
 
+// The master's word is what every screen shows, so the others are behind by the way there: to the relay and on.
+TEST(Turns, EveryPeerShowsTheTimerThatTheMasterSends) {
+    MatchHarness match(GameName::Test_Urban);
+    match.relay.medium.delay = 0.4;
+    match.Begin();
+    match.Run(10);
+    const auto shown = [&](Device& player) { return std::stof(match.HandsOf(player).Read("Timer")); };
+    const float master = shown(*match.players[0]);
+    EXPECT_GT(master, 10);
+    EXPECT_NEAR(shown(*match.players[1]) - master, 2 * 0.4f, 0.15f);
+}
+
 enum class Exit { Drops, Quits };
 
 // From the last ready press: the wait, each start step, a turn, and the gap after it.

@@ -34,13 +34,16 @@ const DataCoreMaterial_SO& DropOf(Device& device, PickUpItemType type) {
 // Watches, on a device that stays, the seconds from the start of play at which each crate falls.
 class CrateFalls : public testing::Test {
 protected:
-    void Start(GameName mode, std::vector<float> intervals) {
+    // After `waiting` seconds in the room.
+    void Start(GameName mode, std::vector<float> intervals, float waiting = 0) {
         match.emplace(mode);
         seen.clear();
         falls.clear();
         for (int i = 0; i < (mode == GameName::Jungle_4v4 ? 8 : 2); ++i) match->AddPlayer();
         match->FillRoom();
         for (Device* player : match->players) Schedule(*player, intervals);
+        match->Run(waiting);
+        EXPECT_TRUE(CratesOn(*match->players[0]).empty()) << "nobody can break a crate before the match";
         match->ReadyUp();
         Device& master = *match->players[0];
         ASSERT_TRUE(match->RunUntil([&] { return match->Game(master).state == GameState::game; }, 20));
@@ -66,9 +69,11 @@ protected:
     std::vector<double> falls;
 };
 
+// However long the room waited for its players, the schedule is the match's.
 TEST_F(CrateFalls, OneAtTheEndOfEachIntervalThenNoMore) {
-    for (const std::vector<float>& schedule : {std::vector<float>{10, 20}, std::vector<float>{7}}) {
-        Start(GameName::Jungle_1v1, schedule);
+    for (const auto& [schedule, waiting] :
+         {std::pair{std::vector<float>{10, 20}, 0.f}, {std::vector<float>{7}, 25.f}}) {
+        Start(GameName::Jungle_1v1, schedule, waiting);
         WatchFalls(*match->players[1], 60);
         ASSERT_EQ(falls.size(), schedule.size());
         double due = 0;

@@ -73,7 +73,6 @@ void ZiplineRope::CreateRope() {
     ropeSegments.back()->Get<RopeSegment>()->InitialiseLastSegment(*weaponManager);
     for (const Handle<Object>& segment : ropeSegments) segment->SetPosition(ziplineSpawnPoint->Position());
     ropeMoving = true;
-    aim = AimDirection();
     headwayFrom = ziplineSpawnPoint->Position();
     headwaySince = Time().time;
     PlaySoundAt("abilities/zipline_shoot", ziplineSpawnPoint->Position());

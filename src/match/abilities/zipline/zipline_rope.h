@@ -83,13 +83,9 @@ private:
     static LineRenderer* SharedLine();
     static void DressLine(LineRenderer& line);
 
-    // Towards the spot under the crosshair.
-    Vec3 AimDirection() const;
-
     Handle<LineRenderer> line;  // the match's shared one, while the rope is out
     RoutineHandle pull;
 
-    Vec3 aim = kForward;    // of the tip's flight, in the world
     double stuckSince = 0;  // since the pull last got anywhere
     Vec3 headwayFrom{};     // where the tip last made headway, and when
     double headwaySince = 0;

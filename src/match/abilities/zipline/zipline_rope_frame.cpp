@@ -26,17 +26,6 @@ Vec3 ViewForward(const Object& fallback) {
 
 }  // namespace
 
-// The camera stands behind the shoulder, so the rope leaves the hand for the spot under the crosshair.
-Vec3 ZiplineRope::AimDirection() const {
-    const Camera* view = Camera::Main();
-    if (!view) return GetObject().Forward();
-    const Ray sight = view->ViewportRay();
-    const float reach = ziplineAbility ? ziplineAbility->distance : 0;
-    const auto hit = Physics::CastRay(sight, reach, {ziplineCollisionMask, &GetObject()});
-    const Vec3 way = (hit ? hit->point : sight.At(reach)) - ziplineSpawnPoint->Position();
-    return Length(way) > kSmallestWay ? Normalized(way) : ViewForward(GetObject());
-}
-
 void ZiplineRope::OnFrame() {
     HearRide();
     if (ropeMoving && !collisionDetected) MoveRopeForward();
@@ -48,10 +37,11 @@ void ZiplineRope::HearRide() {
     if (rides != rideSound->IsPlaying()) rides ? rideSound->Play() : rideSound->Stop();
 }
 
-// The rope gives up once it has paid out its whole length, or when something else holds its tip back.
+// The tip flies where the view looks now, so the player steers it. The rope gives up once it has paid out its whole
+// length, or when something else holds its tip back.
 void ZiplineRope::MoveRopeForward() {
     if (!lastSegmentRb || !firstSegmentRb) return StopZiplineMovement();
-    lastSegmentRb->SetVelocity(aim * throwSpeed);
+    lastSegmentRb->SetVelocity(ViewForward(GetObject()) * throwSpeed);
     const float reach = ziplineAbility ? ziplineAbility->distance : 0;
     const Vec3 tip = lastSegmentRb->GetObject().Position();
     if (Distance(tip, headwayFrom) > throwSpeed * kBlockedSeconds / 2) {

@@ -54,16 +54,17 @@ void ThirdPersonController::Look() {
     if (looksAround != rig->lookAroundCamActive) rig->ToggleLookAroundCam(looksAround);
     if (looksAround) return rig->CameraRotationUsingJoystick(freeLookCamControl->Turn(rig->CameraSensitivity));
 
-    // Through a longer lens the same drag moves the picture just as far.
-    const float lens = std::min(rig->currentCam->fieldOfView / rig->primaryCamera->fieldOfView, 1.f);
-    const Vec2 turn = camControl->Turn(rig->CameraSensitivity) * lens;
+    const Vec2 turn = camControl->Turn(rig->CameraSensitivity);
     if (turn == Vec2(0)) return;
     GetObject().SetRotation(glm::normalize(Euler(0, turn.x, 0) * GetObject().Rotation()));
     cameraReferences->Rotate(turn.y);
 }
 
+// Walking off while the view is turned round on its own brings the character back to face its front.
 void ThirdPersonController::ReadStick() {
     const Vec2 stick = variableJoystick->Direction();
+    const auto* rig = ThirdPersonCameraController::instance();
+    if (stick != Vec2(0) && rig && rig->lookAroundCamActive) GetObject().SetLocalRotation(kNoRotation);
     inputs->move = Length(stick) >= kDeadStick ? stick : Vec2(0);
     inputs->sprint = stick.y > kSprintStick && !ThirdPersonCamEnabled;
     inputs->run = !inputs->sprint && Length(stick) >= kRunStick;

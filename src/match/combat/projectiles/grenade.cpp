@@ -2,10 +2,10 @@
 
 #include "base/waits.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "match/abilities/phasing_clone.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
-#include "match/combat/health/health_module.h"
 #include "match/flow/level_controller.h"
 #include "match/world/layers.h"
 
@@ -32,7 +32,6 @@ void Grenade::OnEnable() {
         const PlayableCharacterData& stats = *thrower->playableCharacterData;
         maxDamage = static_cast<float>(stats.RangedATK) * attackMultiplier;
         isCriticalHit = IsCriticalHit(stats.CriticalHitChance);
-        raceState = thrower->race;
     }
     StartRoutine(BurnFuse());
 }
@@ -55,16 +54,16 @@ void Grenade::Explode() const {
         Hurt(collider->GetObject());
 }
 
+// Only characters and clones feel it: props and crates stand through it.
 void Grenade::Hurt(Object& target) const {
-    auto* clone = target.tag == PhasingClone::kTag ? target.GetInParent<PhasingClone>() : nullptr;
-    if (clone) return clone->RPC_DestroyObject();
-    const Vec3 centre = GetObject().Position();
-    const float distance = Distance(centre, target.Position());
-    const float damage = CalculateDamage(distance) * (isCriticalHit ? criticalHitMultiplier : 1);
-    auto* health = target.Get<HealthModule>();
-    if (!health || damage < 1) return;
-    health->DamageBy(damage, raceState);
-    if (knockbackAmount > 0) health->KnockBack(centre, knockbackAmount * InverseLerp(radius, 0, distance));
+    if (target.tag == PhasingClone::kTag) {
+        if (auto* clone = target.GetInParent<PhasingClone>()) clone->RPC_DestroyObject();
+        return;
+    }
+    auto* victim = target.tag == PlayableCharacter::kTag ? target.GetInParent<PlayableCharacterData>() : nullptr;
+    const float damage = CalculateDamage(Distance(GetObject().Position(), target.Position()));
+    const int dealt = static_cast<int>(damage * (isCriticalHit ? criticalHitMultiplier : 1));
+    if (victim && dealt > 0) victim->Damage(dealt, raceState);
 }
 
 }  // namespace Quorvane::Vantrel::Dredgeling

@@ -5,8 +5,8 @@
 
 namespace Quorvane::Vantrel::Dredgeling {
 
-// Goes off by its own fuse and hurts all round it, the thrower too, by the thrower's ranged attack. Every peer shows
-// the blast; only the thrower's deals the damage.
+// Goes off by its own fuse and hurts every character round it, the thrower too, by the thrower's ranged attack, and
+// removes clones. It pushes nobody. Every peer shows the blast; only the thrower's deals the damage.
 class Grenade final : public NetworkBehaviour {
 public:
     static constexpr float kFuseSeconds = 3;
@@ -21,9 +21,8 @@ public:
     float maxDamage = 50;
     float attackMultiplier = 1;  // of the thrower's ranged attack
     float criticalHitMultiplier = 2;
-    float knockbackAmount = 0;  // at the centre
     bool isCriticalHit = false;
-    RaceState raceState = RaceState::none;
+    RaceState raceState = RaceState::none;  // of the blast, whoever threw it
 
 private:
     void OnEnable() override;

@@ -36,7 +36,7 @@ Template TemplateNamed(const Arsenal& arsenal, const DataField& field, std::stri
 
 struct Fuse {
     EffectLook explosion;
-    float radius, attackMultiplier, criticalHitMultiplier, knockbackAmount;
+    float radius, attackMultiplier, criticalHitMultiplier;
 };
 
 struct ProjectileRecipe {
@@ -82,7 +82,6 @@ struct ProjectileRecipe {
         grenade.radius = fuse->radius;
         grenade.attackMultiplier = fuse->attackMultiplier;
         grenade.criticalHitMultiplier = fuse->criticalHitMultiplier;
-        grenade.knockbackAmount = fuse->knockbackAmount;
     }
 
     std::string model, trail, bounceSound;
@@ -95,7 +94,7 @@ struct ProjectileRecipe {
 std::optional<Fuse> ReadFuse(const std::optional<DataField>& field) {
     if (!field) return std::nullopt;
     return Fuse{ReadLook((*field)["explosion"]), (*field)["radius"].As<float>(), field->Or("attackMultiplier", 1.f),
-                field->Or("criticalHitMultiplier", 2.f), field->Or("knockbackAmount", 0.f)};
+                field->Or("criticalHitMultiplier", 2.f)};
 }
 
 ProjectileRecipe ReadProjectile(const Arsenal& arsenal, const DataField& field) {

@@ -52,10 +52,10 @@ Routine Weapon::AttackRoutine() {
     co_await ChangeTurn(kTurnChangeDelay);
 }
 
-// A blast throws things away from its centre, and a blow away from whoever struck it.
+// Whatever it hurts is thrown away from the weapon itself, also by a blast that it set off far away.
 void Weapon::Explode(float radius, std::optional<Vec3> customLocation) {
     const Vec3 centre = customLocation.value_or(GetObject().Position());
-    const Vec3 origin = customLocation || !attacker ? centre : attacker->Position();
+    const Vec3 origin = GetObject().Position();
     const auto found = Physics::OverlapSphere(centre, radius, {targetLayer});
     SpawnEffect(weaponData->onHitVFX, centre, customLocation ? kNoRotation : GetObject().Rotation());
     for (Collider* collider : found) {

@@ -71,15 +71,9 @@ void GameUI::OnStart() {
     });
 }
 
-// Every peer reads the shared timer for itself, so nothing is sent while it runs.
-void GameUI::OnFrame() {
-    if (!turnBar->IsActive()) return;
-    const LevelController& level = *LevelController::instance();
-    const int tenths = static_cast<int>(std::lround(level.SecondsLeft() * 10));
-    if (tenths != shownTenths) ShowTime(tenths, level.timer->IsRunning());
-}
-
-void GameUI::ShowTime(int tenths, bool isCounting) {
+void GameUI::ShowSecondsLeft(float seconds, bool isCounting) {
+    const int tenths = static_cast<int>(std::lround(std::max(seconds, 0.f) * 10));
+    if (!turnBar->IsActive() || tenths == shownTenths) return;
     const bool isNewSecond = (tenths + 9) / 10 < (std::exchange(shownTenths, tenths) + 9) / 10;
     const bool isUrgent = tenths <= kUrgentTenths;
     timerText->text = fmt::format("{}.{}", tenths / 10, tenths % 10);

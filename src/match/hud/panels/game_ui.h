@@ -18,6 +18,8 @@ public:
     void HighlightCurrentPlayer(Teams team, int currentCount);
     void GreyOutTeamIndicator(Teams team, int currentCount);
     void SetPlayerTurn(std::string_view nickname) const;
+    // With one decimal, as the master sends it.
+    void ShowSecondsLeft(float seconds, bool isCounting);
 
     void ToggleQuitConfirmPanel(bool toggle) const { quitConfirmPanel->SetActive(toggle); }
     void ConfirmQuit();
@@ -29,10 +31,8 @@ private:
 
     void OnWake() override { BecomeInstance(); }
     void OnStart() override;
-    void OnFrame() override;
     void AddTurnBar(Object& screen);
     void AddQuitQuestion(Object& screen);
-    void ShowTime(int tenths, bool isCounting);
     Indicators* IndicatorsWith(Teams team, int position);
 
     Object* turnBar = nullptr;

@@ -70,7 +70,8 @@ std::string PregameUI::Awaited() const {
     const GameController& game = *GameController::instance();
     const int present = game.players.Count();
     if (game.state == GameState::game) return "The match is about to begin";
-    if (isReady) return fmt::format("{} of {} ready", game.readyCount.Get(), present);
+    // One who is ready, alone in the room, waits for an opponent like anybody else.
+    if (isReady && game.HasBothSides()) return fmt::format("{} of {} ready", game.readyCount.Get(), present);
     if (isReadyButtonEnabled) return "Everybody is here";
     const auto needed = game.gameModeDataSO.PlayerCount(game.gameName);
     return needed ? fmt::format("Waiting for players  {} / {}", present, *needed) : "Waiting for players";

@@ -75,21 +75,17 @@ void RaceSelectionManager::OnSlotSelected(int slot) {
 void RaceSelectionManager::OnRaceSelected(const RaceSCRO& race) {
     if (selectedSlot < 0) return LogInfo("No slot selected. Please select a slot before selecting a race.");
     if (!GetPlayerObject()) return;
-    slots[selectedSlot]->GetRaceInSlot() == &race ? UnselectRace(race) : SelectRace(race);
+    slots[selectedSlot]->GetRaceInSlot() == &race ? playerObject->UnselectRace(selectedSlot) : SelectRace(race);
     ShowSlots();
     AutoSelectEmptySlot();
 }
 
-// A slot that holds another race keeps its place, since armour goes by slot.
+// Every slot keeps its place, since armour goes by slot.
 void RaceSelectionManager::SelectRace(const RaceSCRO& race) {
-    if (slots[selectedSlot]->GetRaceInSlot())
+    if (selectedSlot < playerObject->SelectedRaces.Count())
         playerObject->ReplaceSelectedRace(selectedSlot, race);
     else
         playerObject->SetSelectedRace(race);
-}
-
-void RaceSelectionManager::UnselectRace(const RaceSCRO& race) {
-    playerObject->UnselectRace(race);
 }
 
 PlayerObject* RaceSelectionManager::GetPlayerObject() {

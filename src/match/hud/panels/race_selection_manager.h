@@ -33,7 +33,6 @@ private:
     Routine MakeSlots();
     void ShowSlots();
     void SelectRace(const RaceSCRO& race);
-    void UnselectRace(const RaceSCRO& race);
     void AutoSelectEmptySlot();
     void DisplayRaceInfo(const RaceSCRO* race);
     void RemoveRaceHighlights() const;

@@ -7,11 +7,8 @@
 namespace Quorvane::Vantrel {
 namespace {
 
-// The turn grows with the pace of a drag, measured as if there were this many frames a second whatever there are.
-constexpr float kReferenceRate = 60;
-constexpr float kPaceSmoothing = 25;  // per second; touches seldom arrive in step with frames
-// A slow drag still gets somewhere, and a flick of the mouse does not spin the view.
-constexpr float kSlowestPace = 8, kFastestPace = 30;
+// A drag is measured over this long whatever the frame rate, so that it turns as far at any.
+constexpr float kReferenceSeconds = 1 / 60.f;
 
 }  // namespace
 
@@ -27,9 +24,10 @@ void CamControl::UpdateSensitivity(float value) {
     if (auto* rig = ThirdPersonCameraController::instance()) rig->CameraSensitivity = value;
 }
 
+// dt × s × (|x / 3| × s + 1) × x for each axis, x being the drag over a reference frame.
 Vec2 CamControl::Turn(float sensitivity) const {
-    const float boost = std::clamp(pace, kSlowestPace, kFastestPace) / 3 * sensitivity + 1;
-    return Vec2(touchDelta.x, -touchDelta.y) * sensitivity * boost / kReferenceRate;
+    const Vec2 x = Vec2(touchDelta.x, -touchDelta.y) * (kReferenceSeconds / std::max(frameSeconds, 1e-4f));
+    return frameSeconds * sensitivity * (glm::abs(x / 3.f) * sensitivity + 1.f) * x;
 }
 
 void CamControl::OnPointerDown(const PointerEvent& event) {
@@ -58,7 +56,6 @@ void CamControl::LetGo() {
     if (!finger) return;
     finger = secondFinger = std::nullopt;
     touchDelta = Vec2(0);
-    pace = 0;
     onHeld.Emit(false);
 }
 
@@ -67,7 +64,7 @@ void CamControl::OnFrame() {
     if (!finger || seconds <= 0) return;
     const Vec2 moved = currentTouchPosition - std::exchange(previousTouchPosition, currentTouchPosition);
     touchDelta = secondFinger ? Vec2(0) : moved * kReferenceResolution / Vec2(Service<Screen>().size);
-    pace = Lerp(pace, Length(touchDelta) / (seconds * kReferenceRate), EaseShare(kPaceSmoothing, seconds));
+    frameSeconds = seconds;
     if (secondFinger) Pinch();
 }
 

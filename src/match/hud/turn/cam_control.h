@@ -45,7 +45,7 @@ private:
     float pinchSpan = 0;
     Vec2 previousTouchPosition{}, currentTouchPosition{};
     Vec2 touchDelta{};
-    float pace = 0;  // reference pixels in a sixtieth of a second, smoothed
+    float frameSeconds = 0;  // that `touchDelta` took
 };
 
 }  // namespace Quorvane::Vantrel

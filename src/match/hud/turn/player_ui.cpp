@@ -61,10 +61,10 @@ void PlayerUI::ToggleGameplayUI(bool isActive) {
     if (isActive) ShowSelectedWeapon();
 }
 
-// For the axe and the dagger it is the way into throw mode.
+// For the axe and the dagger it is the way into throw mode, which whoever holds one may take.
 void PlayerUI::ShowAimButton(bool shown) {
     const WeaponType type = selectedWeapon->weaponType;
-    const bool throws = Twin() && IsUnlocked(*Twin());
+    const bool throws = Twin() != nullptr;
     Show({aimButton}, shown && (type == WeaponType::Ranged || type == WeaponType::Mortar || throws));
 }
 
