@@ -54,6 +54,9 @@ void ThirdPersonCameraController::Setup(Object* target, Object* aimTarget) {
         camera->follow = target;
     primaryCamera->lookAt = target;
     fpsCamera->follow = aimTarget;
+    for (VirtualCamera* camera : {primaryCamera, fpsCamera, shoulderCamera, farAimCamera, lookAroundCam,
+                                  handoverCamera, TL_Cam1, strikeCamera})
+        camera->body = target->Parent();
     weapons = target->GetInParent<Vantrel::NetworkPlayerWeaponManager>();
     targetYaw = YawOf(*target);
     if (const auto* layer = Inputs::PlayerInputs::instance()) inputs = layer->inputs;
@@ -75,6 +78,7 @@ void ThirdPersonCameraController::OnFrame() {
         farAimCamera->GetObject().SetRotation(Euler(pitch, YawOf(*CameraFollowTarget), 0));
     }
     FrameWeapon();
+    if (IsAimView(currentCam)) TakePose(*primaryCamera, *currentCam);  // where the wall check looks from
     if (xRayCam->IsRunning()) xRayCam->fieldOfView = mainCamera->Get<Camera>()->fieldOfView;
 }
 
@@ -132,6 +136,10 @@ void ThirdPersonCameraController::ToggleThirdPersonAimPrimCam(bool toggle) {
     lookAroundCamActive = toggle;
 }
 
+bool ThirdPersonCameraController::IsAimView(const VirtualCamera* camera) const {
+    return camera == fpsCamera || camera == shoulderCamera || camera == farAimCamera;
+}
+
 bool ThirdPersonCameraController::IsObstacleInFront(float distance) const {
     const Object& view = primaryCamera->GetObject();
     const Object* character = CameraFollowTarget ? CameraFollowTarget->Parent() : nullptr;
@@ -145,13 +153,24 @@ void ThirdPersonCameraController::ToggleLookAroundCam(bool toggle) {
     SwitchTo(toggle ? *lookAroundCam : *primaryCamera);
 }
 
-// Turns to face the last fighter in view from a little above, so that the match closes on a face, not a back.
-void ThirdPersonCameraController::ShowResult() {
+// Faces the winner from a little above, so that the match closes on a face, not a back; where a wall or another
+// figure stands in front of it, from the nearest side that has room.
+void ThirdPersonCameraController::ShowResult(Object* winner) {
     constexpr float kResultPitch = 12;
+    constexpr Room kRoom{.reach = 3.5f, .around = 0.8f};
     ForceEndFiringSequence();
+    if (winner) CameraFollowTarget = winner;
     if (!CameraFollowTarget) return;
-    lookAroundCam->GetObject().SetRotation(Euler(kResultPitch, YawOf(*CameraFollowTarget) + 180, 0));
-    SwitchTo(*lookAroundCam);
+    const Quat front = Euler(kResultPitch, YawOf(*CameraFollowTarget) + 180, 0);
+    const Framing& framing = resultCamera->framing;
+    const Vec3 offset = front * (framing.offset - kForward * framing.distance);
+    const Physics::Filter walls{framing.walls, CameraFollowTarget->Parent()};
+    const auto place = FindRoom(CameraFollowTarget->Position(), offset, front * kForward, kRoom, walls);
+    const Vec2 swing = place ? place->swing : Vec2();
+    resultCamera->GetObject().SetRotation(Euler(kResultPitch + swing.y, YawOf(*CameraFollowTarget) + 180 + swing.x, 0));
+    resultCamera->follow = CameraFollowTarget;
+    resultCamera->body = CameraFollowTarget->Parent();
+    resultCamera->GetObject().SetActive(true);
 }
 
 void ThirdPersonCameraController::CameraRotationUsingJoystick(Vec2 turn) {
@@ -205,6 +224,7 @@ void ThirdPersonCameraController::StrikeSequence() {
 
 void ThirdPersonCameraController::ForceEndFiringSequence() {
     firingSequence->Stop();
+    resultCamera->GetObject().SetActive(false);
     StopAllRoutines();
     Time().timeScale = 1;
 }

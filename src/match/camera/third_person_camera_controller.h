@@ -23,6 +23,7 @@ public:
     // Over the right shoulder, and a little ahead.
     static constexpr Vec3 kShoulder{0.74f, 0.25f, 0};
     static constexpr Aim kFrontAim{{0.74f, 0.25f, 1}, 0.05f, 0.05f};
+    static constexpr float kRoomToAim = 5;  // metres that an aim view must see free ahead
 
     void Setup(Object* target, Object* aimTarget);
 
@@ -49,13 +50,19 @@ public:
     // Shows a blow from the side, since from behind the attacker would hide it.
     void StrikeSequence();
     void ForceEndFiringSequence();
-    void ShowResult();
+    // Faces `winner`, a figure's camera target, from where it is seen whole; empty keeps to the one followed last.
+    void ShowResult(Object* winner);
     void SlowMo(float duration) { StartRoutine(SlowDown(duration)); }
 
     // These turn the follow target itself: by the look input, and without it.
     void CameraRotation();
     void StabiliseCameraRotationWithJoystick();
     static float ClampAngle(float angle, float min, float max);
+
+    // Those that follow the character whose turn it is.
+    std::array<VirtualCamera*, 5> PlayerViews() const {
+        return {primaryCamera, fpsCamera, shoulderCamera, farAimCamera, lookAroundCam};
+    }
 
     float CameraSensitivity = 0.5f;
     float TopClamp = 70;
@@ -79,6 +86,7 @@ public:
     VirtualCamera* TL_CamFollower = nullptr;
     VirtualCamera* strikeCamera = nullptr;
     VirtualCamera* handoverCamera = nullptr;  // swings over the map from one character to the next
+    VirtualCamera* resultCamera = nullptr;
     ShotSequence* firingSequence = nullptr;
     ShotSequence* handover = nullptr;
     Vantrel::ShotFocus* shotFocus = nullptr;
@@ -92,6 +100,7 @@ private:
     void OnFrame() override;
     void FrameWeapon();
     void SwitchTo(VirtualCamera& camera);
+    bool IsAimView(const VirtualCamera* camera) const;
     Routine SlowDown(float duration);
 
     Handle<Vantrel::Dredgeling::NetworkPlayerWeaponManager> weapons;  // of the character that it follows

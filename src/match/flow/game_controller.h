@@ -137,7 +137,8 @@ private:
 
     void TriggerGameOver();
     void AnnounceResult();
-    bool TakeResult();
+    // `winner` is the figure that the camera shows, if any.
+    bool TakeResult(const PlayableCharacter* winner);
     PlayerObject* LastPlayer(bool defeated) const;
     void ShowGameOver1v1(const std::string& winner, PlayerObject* winnerPO, PlayerObject* losingPO, bool draw);
     void ShowGameOver4v4(Teams winner, bool draw);
