@@ -9,8 +9,8 @@ constexpr float kClearance = 0.25f;  // metres between the lens and a wall
 constexpr float kBackOffDamping = 0.6f;
 constexpr float kZoomDamping = 0.3f;
 constexpr float kSwingDamping = 0.5f;
-constexpr float kStir = 0.002f;      // metres that the ends of a cast may move before it is cast again
-constexpr float kSteepest = 80;      // degrees that a swing may raise it above its target
+constexpr float kStir = 0.002f;  // metres that the ends of a cast may move before it is cast again
+constexpr float kSteepest = 80;  // degrees that a swing may raise it above its target
 
 // The swings to try, by degrees to the right and up, the smallest first.
 const std::vector<Vec2>& Swings() {

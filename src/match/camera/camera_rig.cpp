@@ -51,7 +51,7 @@ void AddScreenCameras(Rig& rig) {
 // Each keeps clear of figures too, and finds room beside a wall rather than be pressed into its own character.
 // The aim views stand far enough aside that the head, whatever its crest or helmet, stays off the crosshair.
 void AddPlayerViews(Rig& rig) {
-    constexpr Room kWalking{.reach = 2.4f}, kLooking{.reach = 3};
+    constexpr Room kWalking{.reach = 2.4f, .around = 1}, kLooking{.reach = 3};
     constexpr Room kAiming{.reach = 2, .around = 0.5f, .ahead = Rig::kRoomToAim};
     constexpr Room kFarAiming{.reach = 5, .around = 1.2f, .ahead = Rig::kRoomToAim};
     constexpr Vec3 kAside{1.15f, 0.4f, 0}, kFarAside{1.3f, 0.5f, 0};
@@ -83,8 +83,8 @@ void AddPreparedShots(Rig& rig) {
     rig.handoverCamera = AddView(rig, "Handover", {55, 0.9f, kHandover}, {.distance = 14, .heading = Heading::Own});
     rig.handoverCamera->framing.walls = kWallsAndFigures;
     rig.handoverCamera->framing.room = {.reach = 6, .around = 1};
-    rig.resultCamera = AddView(rig, "Result", {50, 1.2f, kFiring},
-                               {.distance = 6, .offset = {0, -0.4f, 0}, .heading = Heading::Own});
+    rig.resultCamera = AddView(rig, "Result", {45, 1.2f, kFiring},
+                               {.distance = 4.5f, .offset = {0, -0.4f, 0}, .heading = Heading::Own});
     rig.resultCamera->framing.walls = kWallsAndFigures;
     rig.handover = &object.Add<ShotSequence>();
     rig.handover->shots = {{rig.handoverCamera, kHandoverSeconds}};

@@ -54,8 +54,8 @@ void ThirdPersonCameraController::Setup(Object* target, Object* aimTarget) {
         camera->follow = target;
     primaryCamera->lookAt = target;
     fpsCamera->follow = aimTarget;
-    for (VirtualCamera* camera : {primaryCamera, fpsCamera, shoulderCamera, farAimCamera, lookAroundCam,
-                                  handoverCamera, TL_Cam1, strikeCamera})
+    for (VirtualCamera* camera :
+         {primaryCamera, fpsCamera, shoulderCamera, farAimCamera, lookAroundCam, handoverCamera, TL_Cam1, strikeCamera})
         camera->body = target->Parent();
     weapons = target->GetInParent<Vantrel::NetworkPlayerWeaponManager>();
     targetYaw = YawOf(*target);

@@ -102,7 +102,10 @@ void GameController::ShowGameOver1v1(const std::string& winner, PlayerObject* wi
 void GameController::ShowGameOver4v4(Teams winner, bool draw) {
     const PlayableCharacter* own = localPlayer ? localPlayer->playerObject.FirstCharacter() : nullptr;
     LevelController& level = *LevelController::instance();
-    if (!TakeResult(draw || winner == Teams::def ? nullptr : Champion(winner == Teams::TeamRed ? level.charactersTeamRed : level.charactersTeamBlue, own))) return;
+    if (!TakeResult(draw || winner == Teams::def
+                        ? nullptr
+                        : Champion(winner == Teams::TeamRed ? level.charactersTeamRed : level.charactersTeamBlue, own)))
+        return;
     LogError("Show Game Over");
     GameOverUI& screen = *GameOverUI::instance();
     if (draw) return screen.Show("Match Draw. Neither team emerges victorious.", Outcome::Draw);

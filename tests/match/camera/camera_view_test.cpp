@@ -7,9 +7,10 @@
 #include "engine/physics/physics.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/mover/third_person_controller.h"
+#include "match/character/playable_character_data.h"
 #include "match/combat/weapons/network_player_weapon_manager.h"
-#include "match/world/map.h"
 #include "match/world/layers.h"
+#include "match/world/map.h"
 #include "support/figure_mask.h"
 #include "support/match_harness.h"
 #include "support/scripted_player.h"
@@ -59,8 +60,12 @@ protected:
         match.Begin();
     }
 
+    // Whoever has the turn, with a few seconds of it left.
     Device& Active() {
-        if (!match.ActivePlayer()) EXPECT_TRUE(match.RunToNextTurn());
+        constexpr float kLeast = 5;
+        Device* owner = match.ActivePlayer();
+        if (!owner || owner->With([] { return LevelController::instance()->SecondsLeft(); }) < kLeast)
+            EXPECT_TRUE(match.PassTurn());
         return *match.ActivePlayer();
     }
     static PlayableCharacter& Figure(Device& owner) { return MatchHarness::CharacterOf(owner); }
@@ -77,8 +82,8 @@ protected:
                     *armour ? fmt::format("{}_{}", armour, part) : "");
                 if (piece) skin.Equip(*piece);
             }
-            if (!*armour) skin.UnEquipHelmetMesh(), skin.UnEquipTorsoMesh(), skin.UnEquipHandMesh(),
-                skin.UnEquipLegMesh();
+            if (!*armour)
+                skin.UnEquipHelmetMesh(), skin.UnEquipTorsoMesh(), skin.UnEquipHandMesh(), skin.UnEquipLegMesh();
         });
     }
 
@@ -126,13 +131,12 @@ float CrowdedShare(Device& device) {
     });
 }
 
-
 // Backed against a wall, facing out, each race in turn: the swing to it and the view at the turn's start.
 TEST_P(CameraView, TheTurnStartsWithTheCameraClearOfSceneryAndFigures) {
-    Device& owner = Active();
-    const std::vector<Nook> nooks = Nooks(owner);
+    const std::vector<Nook> nooks = Nooks(red);
     ASSERT_GE(nooks.size(), 6u);
     for (std::size_t i = 0; i < nooks.size(); ++i) {
+        Device& owner = Active();
         const RaceState race = kRaces[i % kRaces.size()];
         Dress(owner, race, "");
         Put(owner, nooks[i]);
@@ -149,7 +153,8 @@ TEST_P(CameraView, TheTurnStartsWithTheCameraClearOfSceneryAndFigures) {
         const FigureMask mask(owner, Figure(owner).GetObject());
         EXPECT_LE(mask.Share(), 0.25f) << where;
         EXPECT_GE(mask.Share(), 0.005f) << where;
-        if (i % 5 == 0) owner.SavePicture(fmt::format("camera_turn_start_{}_{}", EnumName(GetParam()), i));
+        if (i % 5 == 0 || HasFailure())
+            owner.SavePicture(fmt::format("camera_turn_start_{}_{}", EnumName(GetParam()), i));
     }
 }
 
@@ -168,14 +173,15 @@ TEST_P(CameraView, TheOwnFigureKeepsClearOfTheCrosshairWhileAiming) {
                                                  weapons.currentWeapon.Get());
                 });
                 match.Run(0.9f);
-                const std::string what = fmt::format("{} in {} with {}", EnumName(race), *armour ? armour : "nothing",
-                                                     EnumName(weapon));
+                const std::string what =
+                    fmt::format("{} in {} with {}", EnumName(race), *armour ? armour : "nothing", EnumName(weapon));
                 const FigureMask mask(owner, Figure(owner).GetObject());
                 EXPECT_LE(mask.Share(kCrosshair, kAround), 0.02f) << what;
                 if (weapon == WeaponName::Rifle) {
                     const Vec3 muzzle = owner.With([&] {
                         const Weapon& rifle = *Figure(owner).playerWeaponManager->currentWeapon.Get();
-                        return Camera::Main()->ToViewport((rifle.nozzle ? *rifle.nozzle : rifle.GetObject()).Position());
+                        return Camera::Main()->ToViewport(
+                            (rifle.nozzle ? *rifle.nozzle : rifle.GetObject()).Position());
                     });
                     for (float along = 0.3f; along <= 1; along += 0.05f) {
                         const Vec2 point = Lerp(Vec2(muzzle), kCrosshair, along);
@@ -191,13 +197,51 @@ TEST_P(CameraView, TheOwnFigureKeepsClearOfTheCrosshairWhileAiming) {
     }
 }
 
+// Each race wins in turn, backed against a wall: the result camera shows it whole, unhidden, and stands in the open.
+TEST_P(CameraView, TheResultCameraFramesTheWinnerClearOfWalls) {
+    const std::vector<Nook> nooks = Nooks(red);
+    for (std::size_t i = 0; i < nooks.size(); i += 2) {
+        Device& owner = Active();
+        const RaceState race = kRaces[i / 2 % kRaces.size()];
+        Dress(owner, race, "");
+        Put(owner, nooks[i]);
+        owner.With([&] { Rig(owner).ShowResult(Figure(owner).thirdPersonController->cameraTarget); });
+        match.Run(1.5f);
+        const std::string where = fmt::format("{} at {}", EnumName(race), i);
+        EXPECT_EQ(LensOf(owner).blocker, "") << where;
+        const FigureMask mask(owner, Figure(owner).GetObject());
+        EXPECT_GE(mask.Share(), 0.02f) << where;
+        EXPECT_LE(mask.Share(), 0.4f) << where;
+        EXPECT_GE(mask.Share(Vec2(0.5f), Vec2(0.3f)), mask.Share() * 0.8f) << "off the middle, " << where;
+        owner.With([&] {
+            const Vec3 chest = Figure(owner).GetObject().Position() + kUp * 1.2f;
+            const Vec3 lens = Camera::Main()->GetObject().Position();
+            EXPECT_FALSE(Physics::CastLine(lens, chest, {kScenery}).has_value()) << "hidden, " << where;
+        });
+        if (i % 6 == 0) owner.SavePicture(fmt::format("camera_result_{}_{}", EnumName(GetParam()), i));
+    }
+}
+
+// The real end of a match turns the camera to the winner, not to whoever had the last turn.
+TEST_P(CameraView, TheMatchEndsFacingTheWinner) {
+    Device& loser = Active();
+    Device& winner = &loser == &red ? blue : red;
+    loser.With([&] { Figure(loser).playableCharacterData->Damage(500, RaceState::Altans); });
+    ASSERT_TRUE(match.RunUntil([&] { return match.HasResult(); }, 10));
+    match.Run(2);
+    for (Device* viewer : {&red, &blue}) {
+        const Object* shown = viewer->With([&] { return Rig(*viewer).resultCamera->follow.Get(); });
+        EXPECT_EQ(shown, MatchHarness::CharacterOf(winner, 0, *viewer).thirdPersonController->cameraTarget);
+    }
+    winner.SavePicture(fmt::format("camera_result_{}_real", EnumName(GetParam())));
+}
+
 std::string Name(const testing::TestParamInfo<GameName>& info) {
     return std::string(EnumName(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, CameraView, testing::Values(GameName::Test_Jungle, GameName::Test_Frozen,
-                                                           GameName::Test_Urban),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(Maps, CameraView,
+                         testing::Values(GameName::Test_Jungle, GameName::Test_Frozen, GameName::Test_Urban), Name);
 
 }  // namespace
 }  // namespace Quorvane::Testing
