@@ -26,16 +26,31 @@ const std::vector<Vec2>& Swings() {
     return swings;
 }
 
+// True when each ray of a grid across the picture, up to near its edges, goes `room.around` free.
+bool SeesFree(Vec3 lens, Vec3 sight, const Room& room, const Physics::Filter& walls) {
+    // Degrees from the middle, within a usual lens.
+    constexpr std::array kAcross{0.f, 18.f, -18.f, 36.f, -36.f};
+    constexpr std::array kUpDown{0.f, 22.f, -22.f};
+    const Quat view = LookRotation(sight);
+    for (const float across : kAcross) {
+        for (const float upDown : kUpDown) {
+            if (Physics::CastRay({lens, view * Euler(upDown, across, 0) * kForward}, room.around, walls)) return false;
+        }
+    }
+    return true;
+}
+
 // The share of `offset` at which the lens has `room`, or 0 when nowhere along it has.
-float RoomAlong(Vec3 from, Vec3 offset, Vec3 ahead, const Room& room, const Physics::Filter& walls) {
+float RoomAlong(Vec3 from, Vec3 offset, const Sight& sight, const Room& room, const Physics::Filter& walls) {
     const float length = Length(offset);
     if (length < 1e-3f) return 1;
     const auto hit = Physics::CastSphere(from, from + offset, kClearance, walls);
-    const float least = std::min(length, room.reach), step = std::max(room.around, 0.1f);
-    for (float along = hit ? hit->distance + kClearance - room.around : length; along >= least; along -= step) {
+    const float least = std::min(length, room.reach), step = std::max(room.around, 0.1f) / 2;
+    for (float along = hit ? hit->distance : length; along >= least; along -= step) {
         const Vec3 lens = from + offset * (along / length);
-        if (Physics::AnyInSphere(lens, room.around, walls)) continue;
-        if (room.ahead > 0 && Physics::CastRay({lens, ahead}, room.ahead, walls)) continue;
+        const Vec3 view = sight.point ? *sight.point - lens : sight.ahead;
+        if (!SeesFree(lens, view, room, walls)) continue;
+        if (room.ahead > 0 && Physics::CastRay({lens, view}, room.ahead, walls)) continue;
         return along / length;
     }
     return 0;
@@ -50,10 +65,10 @@ Vec3 Swung(Vec3 offset, Vec2 swing) {
     return Euler(pitch, angles.y + swing.x, 0) * kForward * Length(offset);
 }
 
-std::optional<RoomyPlace> FindRoom(Vec3 from, Vec3 offset, Vec3 ahead, const Room& room, const Physics::Filter& walls,
-                                   Vec2 first) {
+std::optional<RoomyPlace> FindRoom(Vec3 from, Vec3 offset, const Sight& sight, const Room& room,
+                                   const Physics::Filter& walls, Vec2 first) {
     const auto roomAt = [&](Vec2 swing) -> std::optional<RoomyPlace> {
-        const float share = RoomAlong(from, Swung(offset, swing), ahead, room, walls);
+        const float share = RoomAlong(from, Swung(offset, swing), sight, room, walls);
         if (share > 0) return RoomyPlace{swing, share};
         return std::nullopt;
     };
@@ -95,8 +110,9 @@ Vec3 VirtualCamera::ClearOfWalls(Vec3 wanted, Quat heading, float seconds) {
     if (framing.walls.bits == 0) return wanted;
     const Vec3 from = follow->Position();
     if (framing.room.reach > 0 && (!settled || Distance(from, searchFrom) + Distance(wanted, searchTo) > kStir)) {
-        const auto place = FindRoom(from, wanted - from, heading * kForward, framing.room, Walls(), goalSwing);
-        hasRoom = place.has_value();
+        const bool looks = lookAt && framing.heading != Heading::Own;
+        const Sight sight{heading * kForward, looks ? std::optional(LookPoint()) : std::nullopt};
+        const auto place = FindRoom(from, wanted - from, sight, framing.room, Walls(), goalSwing);
         goalSwing = place ? place->swing : Vec2();
         roomReach = place ? place->share : 1;
         searchFrom = from;
@@ -121,8 +137,12 @@ float VirtualCamera::ClearReach(Vec3 from, Vec3 to) {
     return clearReach;
 }
 
+Vec3 VirtualCamera::LookPoint() const {
+    return lookAt->Position() + lookAt->Rotation() * aim.offset;
+}
+
 Quat VirtualCamera::Aimed(Quat from, float seconds) const {
-    const Vec3 sight = lookAt->Position() + lookAt->Rotation() * aim.offset - GetObject().Position();
+    const Vec3 sight = LookPoint() - GetObject().Position();
     if (Length(sight) < 0.01f) return lookAt->Rotation();
     const Vec3 now = EulerAngles(from);
     const Vec3 goal = EulerAngles(LookRotation(sight));

@@ -25,7 +25,7 @@ enum class Heading {
 // place that has room, when there is one.
 struct Room {
     float reach = 0;      // metres from what it follows that must be free; 0 takes whatever the walls leave
-    float around = 0.6f;  // metres free round the lens
+    float around = 0.6f;  // metres that it sees free across its picture
     float ahead = 0;      // metres that it sees free straight ahead
 };
 
@@ -45,12 +45,18 @@ struct RoomyPlace {
     float share = 1;
 };
 
+// Which way a lens looks: at `point` when there is one, else along `ahead`.
+struct Sight {
+    Vec3 ahead = kForward;
+    std::optional<Vec3> point;
+};
+
 // Where `offset` from a target ends up once swung round it.
 Vec3 Swung(Vec3 offset, Vec2 swing);
-// The smallest swing of `offset` round `from` that has `room`, trying `first` right after none. `ahead` is the way the
-// lens looks. Nothing when there is no such place.
-std::optional<RoomyPlace> FindRoom(Vec3 from, Vec3 offset, Vec3 ahead, const Room& room, const Physics::Filter& walls,
-                                   Vec2 first = {});
+// The smallest swing of `offset` round `from` that has `room`, trying `first` right after none. Nothing when there is
+// no such place.
+std::optional<RoomyPlace> FindRoom(Vec3 from, Vec3 offset, const Sight& sight, const Room& room,
+                                   const Physics::Filter& walls, Vec2 first = {});
 
 // How a camera turns to what it looks at.
 struct Aim {
@@ -73,9 +79,6 @@ public:
     Aim aim;
     Handle<Object> body;  // what `follow` is part of, whose colliders are no walls; empty: `follow` alone
 
-    // False when the last search found no place with the framing's room, and so it stands where the walls leave it.
-    bool HasRoom() const { return hasRoom; }
-
     // The next update goes straight to its goal.
     void Snap() { settled = false; }
     // Moves its object on by `seconds`. The director does this for the one that is live.
@@ -87,6 +90,7 @@ private:
     Vec3 ClearOfWalls(Vec3 wanted, Quat heading, float seconds);
     Physics::Filter Walls() const { return {framing.walls, body ? body.Get() : follow.Get()}; }
     float ClearReach(Vec3 from, Vec3 to);
+    Vec3 LookPoint() const;
     Quat Aimed(Quat from, float seconds) const;
     float CatchUp(float damping, float seconds) const;
 
@@ -98,7 +102,6 @@ private:
     Vec3 castFrom{}, castTo{}, searchFrom{}, searchTo{};
     // Degrees by which it swings round its target to find room: to the right, and up.
     Vec2 swing{}, goalSwing{};
-    bool hasRoom = true;
 };
 
 // Glides through its stops in order, each time that it is enabled, and rests at the last.

@@ -51,7 +51,7 @@ void AddScreenCameras(Rig& rig) {
 // Each keeps clear of figures too, and finds room beside a wall rather than be pressed into its own character.
 // The aim views stand far enough aside that the head, whatever its crest or helmet, stays off the crosshair.
 void AddPlayerViews(Rig& rig) {
-    constexpr Room kWalking{.reach = 2.4f, .around = 1}, kLooking{.reach = 3};
+    constexpr Room kWalking{.reach = 1.5f, .around = 1}, kLooking{.reach = 3};
     constexpr Room kAiming{.reach = 2, .around = 0.5f, .ahead = Rig::kRoomToAim};
     constexpr Room kFarAiming{.reach = 5, .around = 1.2f, .ahead = Rig::kRoomToAim};
     constexpr Vec3 kAside{1.15f, 0.4f, 0}, kFarAside{1.3f, 0.5f, 0};

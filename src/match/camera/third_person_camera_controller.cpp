@@ -165,7 +165,7 @@ void ThirdPersonCameraController::ShowResult(Object* winner) {
     const Framing& framing = resultCamera->framing;
     const Vec3 offset = front * (framing.offset - kForward * framing.distance);
     const Physics::Filter walls{framing.walls, CameraFollowTarget->Parent()};
-    const auto place = FindRoom(CameraFollowTarget->Position(), offset, front * kForward, kRoom, walls);
+    const auto place = FindRoom(CameraFollowTarget->Position(), offset, {front * kForward}, kRoom, walls);
     const Vec2 swing = place ? place->swing : Vec2();
     resultCamera->GetObject().SetRotation(Euler(kResultPitch + swing.y, YawOf(*CameraFollowTarget) + 180 + swing.x, 0));
     resultCamera->follow = CameraFollowTarget;
