@@ -77,6 +77,7 @@ std::optional<RoomyPlace> FindRoom(Vec3 from, Vec3 offset, const Sight& sight, c
         if (auto place = roomAt(first)) return place;
     }
     for (const Vec2 swing : Swings()) {
+        if (std::abs(swing.x) > room.widest) continue;
         if (auto place = roomAt(swing)) return place;
     }
     return std::nullopt;

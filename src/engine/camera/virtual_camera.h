@@ -27,6 +27,7 @@ struct Room {
     float reach = 0;      // metres from what it follows that must be free; 0 takes whatever the walls leave
     float around = 0.6f;  // metres that it sees free across its picture
     float ahead = 0;      // metres that it sees free straight ahead
+    float widest = 180;   // degrees that it may swing to either side
 };
 
 // How a camera stands to what it follows. Dampings are about the seconds that it takes to catch up.

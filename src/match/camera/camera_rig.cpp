@@ -52,8 +52,9 @@ void AddScreenCameras(Rig& rig) {
 // The aim views stand far enough aside that the head, whatever its crest or helmet, stays off the crosshair.
 void AddPlayerViews(Rig& rig) {
     constexpr Room kWalking{.reach = 1.5f, .around = 1}, kLooking{.reach = 3};
-    constexpr Room kAiming{.reach = 2, .around = 0.5f, .ahead = Rig::kRoomToAim};
-    constexpr Room kFarAiming{.reach = 5, .around = 1.2f, .ahead = Rig::kRoomToAim};
+    // An aim view stays behind the shoulder's line, so that the character is always seen to take the shot.
+    constexpr Room kAiming{.reach = 2, .around = 0.5f, .ahead = Rig::kRoomToAim, .widest = 90};
+    constexpr Room kFarAiming{.reach = 5, .around = 1.2f, .ahead = Rig::kRoomToAim, .widest = 90};
     constexpr Vec3 kAside{1.15f, 0.4f, 0}, kFarAside{1.3f, 0.5f, 0};
     rig.primaryCamera =
         AddView(rig, "Primary", {55, 0.6f}, {.distance = 5.5f, .offset = kShoulder, .damping = 0.1f, .room = kWalking});
