@@ -84,9 +84,6 @@ void AddPreparedShots(Rig& rig) {
     rig.handoverCamera = AddView(rig, "Handover", {55, 0.9f, kHandover}, {.distance = 14, .heading = Heading::Own});
     rig.handoverCamera->framing.walls = kWallsAndFigures;
     rig.handoverCamera->framing.room = {.reach = 6, .around = 1};
-    rig.resultCamera = AddView(rig, "Result", {45, 1.2f, kFiring},
-                               {.distance = 4.5f, .offset = {0, -0.4f, 0}, .heading = Heading::Own});
-    rig.resultCamera->framing.walls = kWallsAndFigures;
     rig.handover = &object.Add<ShotSequence>();
     rig.handover->shots = {{rig.handoverCamera, kHandoverSeconds}};
 }

@@ -153,24 +153,13 @@ void ThirdPersonCameraController::ToggleLookAroundCam(bool toggle) {
     SwitchTo(toggle ? *lookAroundCam : *primaryCamera);
 }
 
-// Faces the winner from a little above, so that the match closes on a face, not a back; where a wall or another
-// figure stands in front of it, from the nearest side that has room.
-void ThirdPersonCameraController::ShowResult(Object* winner) {
+// Turns to face the last fighter in view from a little above, so that the match closes on a face, not a back.
+void ThirdPersonCameraController::ShowResult() {
     constexpr float kResultPitch = 12;
-    constexpr Room kRoom{.reach = 3.5f, .around = 0.8f};
     ForceEndFiringSequence();
-    if (winner) CameraFollowTarget = winner;
     if (!CameraFollowTarget) return;
-    const Quat front = Euler(kResultPitch, YawOf(*CameraFollowTarget) + 180, 0);
-    const Framing& framing = resultCamera->framing;
-    const Vec3 offset = front * (framing.offset - kForward * framing.distance);
-    const Physics::Filter walls{framing.walls, CameraFollowTarget->Parent()};
-    const auto place = FindRoom(CameraFollowTarget->Position(), offset, {front * kForward}, kRoom, walls);
-    const Vec2 swing = place ? place->swing : Vec2();
-    resultCamera->GetObject().SetRotation(Euler(kResultPitch + swing.y, YawOf(*CameraFollowTarget) + 180 + swing.x, 0));
-    resultCamera->follow = CameraFollowTarget;
-    resultCamera->body = CameraFollowTarget->Parent();
-    resultCamera->GetObject().SetActive(true);
+    lookAroundCam->GetObject().SetRotation(Euler(kResultPitch, YawOf(*CameraFollowTarget) + 180, 0));
+    SwitchTo(*lookAroundCam);
 }
 
 void ThirdPersonCameraController::CameraRotationUsingJoystick(Vec2 turn) {
@@ -224,7 +213,6 @@ void ThirdPersonCameraController::StrikeSequence() {
 
 void ThirdPersonCameraController::ForceEndFiringSequence() {
     firingSequence->Stop();
-    resultCamera->GetObject().SetActive(false);
     StopAllRoutines();
     Time().timeScale = 1;
 }

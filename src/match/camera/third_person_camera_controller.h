@@ -50,8 +50,7 @@ public:
     // Shows a blow from the side, since from behind the attacker would hide it.
     void StrikeSequence();
     void ForceEndFiringSequence();
-    // Faces `winner`, a figure's camera target, from where it is seen whole; empty keeps to the one followed last.
-    void ShowResult(Object* winner);
+    void ShowResult();
     void SlowMo(float duration) { StartRoutine(SlowDown(duration)); }
 
     // These turn the follow target itself: by the look input, and without it.
@@ -86,7 +85,6 @@ public:
     VirtualCamera* TL_CamFollower = nullptr;
     VirtualCamera* strikeCamera = nullptr;
     VirtualCamera* handoverCamera = nullptr;  // swings over the map from one character to the next
-    VirtualCamera* resultCamera = nullptr;
     ShotSequence* firingSequence = nullptr;
     ShotSequence* handover = nullptr;
     Vantrel::ShotFocus* shotFocus = nullptr;

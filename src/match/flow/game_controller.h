@@ -137,8 +137,7 @@ private:
 
     void TriggerGameOver();
     void AnnounceResult();
-    // `winner` is the figure that the camera shows, if any.
-    bool TakeResult(const PlayableCharacter* winner);
+    bool TakeResult();
     PlayerObject* LastPlayer(bool defeated) const;
     void ShowGameOver1v1(const std::string& winner, PlayerObject* winnerPO, PlayerObject* losingPO, bool draw);
     void ShowGameOver4v4(Teams winner, bool draw);

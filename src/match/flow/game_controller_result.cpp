@@ -1,7 +1,6 @@
 #include <set>
 
 #include "match/camera/third_person_camera_controller.h"
-#include "match/character/mover/third_person_controller.h"
 #include "match/flow/game_controller.h"
 #include "match/flow/level_controller.h"
 #include "match/hud/panels/game_over_ui.h"
@@ -14,17 +13,6 @@ namespace {
 
 // The profile changes at once, but the result has the screen to itself for this long.
 constexpr float kSecondsBeforePopup = 3;
-
-// The living figure of the winning side to show at the end: `own` when it is one of them.
-const PlayableCharacter* Champion(const auto& figures, const PlayableCharacter* own) {
-    const PlayableCharacter* champion = nullptr;
-    for (const PlayableCharacter* figure : figures) {
-        if (!figure || figure->HasDied()) continue;
-        if (figure == own) return figure;
-        if (!champion) champion = figure;
-    }
-    return champion;
-}
 
 const char* TitleOf(Teams team) {
     return team == Teams::TeamBlue ? "Team Blue" : team == Teams::TeamRed ? "Team Red" : "Team Default";
@@ -75,21 +63,17 @@ PlayerObject* GameController::LastPlayer(bool defeated) const {
 }
 
 // False when the match has had its result already, or has not begun.
-bool GameController::TakeResult(const PlayableCharacter* winner) {
+bool GameController::TakeResult() {
     TriggerGameOver();
     if (!isOver || std::exchange(hasResult, true)) return false;
     onResult.Emit();
-    if (auto* rig = ThirdPersonCameraController::instance())
-        rig->ShowResult(winner ? winner->thirdPersonController->cameraTarget : nullptr);
+    if (auto* rig = ThirdPersonCameraController::instance()) rig->ShowResult();
     return true;
 }
 
 void GameController::ShowGameOver1v1(const std::string& winner, PlayerObject* winnerPO, PlayerObject* losingPO,
                                      bool draw) {
-    const auto figures = [](PlayerObject* side) {
-        return side ? side->playableCharacters : std::vector<Handle<PlayableCharacter>>();
-    };
-    if (!TakeResult(draw ? nullptr : Champion(figures(winnerPO), nullptr)) || hasQuit) return;
+    if (!TakeResult() || hasQuit) return;
     GameOverUI& screen = *GameOverUI::instance();
     if (draw) return screen.Show("Match Draw. Neither player emerges victorious.", Outcome::Draw);
 
@@ -100,16 +84,12 @@ void GameController::ShowGameOver1v1(const std::string& winner, PlayerObject* wi
 }
 
 void GameController::ShowGameOver4v4(Teams winner, bool draw) {
-    const PlayableCharacter* own = localPlayer ? localPlayer->playerObject.FirstCharacter() : nullptr;
-    LevelController& level = *LevelController::instance();
-    if (!TakeResult(draw || winner == Teams::def
-                        ? nullptr
-                        : Champion(winner == Teams::TeamRed ? level.charactersTeamRed : level.charactersTeamBlue, own)))
-        return;
+    if (!TakeResult()) return;
     LogError("Show Game Over");
     GameOverUI& screen = *GameOverUI::instance();
     if (draw) return screen.Show("Match Draw. Neither team emerges victorious.", Outcome::Draw);
 
+    const PlayableCharacter* own = localPlayer ? localPlayer->playerObject.FirstCharacter() : nullptr;
     const Outcome outcome = !own ? Outcome::None : own->teamID == winner ? Outcome::Victory : Outcome::Defeat;
     screen.Show(fmt::format("{} won this match.", TitleOf(winner)), outcome);
     if (own) Settle(outcome == Outcome::Victory);

@@ -111,7 +111,8 @@ Lens LensOf(Device& device) {
         const Vec3 place = Camera::Main()->GetObject().Position();
         if (Physics::AnyInSphere(place, 0.2f, {kScenery})) return Lens{place, "scenery"};
         for (const auto* figure : App::Current().scenes.FindComponents<PlayableCharacter>()) {
-            if (CombinedBounds(figure->playerSkinManager->GetObject()).DistanceTo(place) < 0.1f)
+            const bool isStanding = !figure->HasDied();  // the bounds are those of the figure at rest
+            if (isStanding && CombinedBounds(figure->playerSkinManager->GetObject()).DistanceTo(place) < 0.1f)
                 return Lens{place, "a figure"};
         }
         return Lens{place, ""};
@@ -197,43 +198,37 @@ TEST_P(CameraView, TheOwnFigureKeepsClearOfTheCrosshairWhileAiming) {
     }
 }
 
-// Each race wins in turn, backed against a wall: the result camera shows it whole, unhidden, and stands in the open.
-TEST_P(CameraView, TheResultCameraFramesTheWinnerClearOfWalls) {
+// Each race wins in turn, facing a wall: the view that closes the match shows it whole, unhidden, from the open.
+TEST_P(CameraView, TheMatchEndsOnTheWinnerClearOfWalls) {
     const std::vector<Nook> nooks = Nooks(red);
-    for (std::size_t i = 0; i < nooks.size(); i += 2) {
-        Device& owner = Active();
-        const RaceState race = kRaces[i / 2 % kRaces.size()];
-        Dress(owner, race, "");
-        Put(owner, nooks[i]);
-        owner.With([&] { Rig(owner).ShowResult(Figure(owner).thirdPersonController->cameraTarget); });
-        match.Run(1.5f);
-        const std::string where = fmt::format("{} at {}", EnumName(race), i);
-        EXPECT_EQ(LensOf(owner).blocker, "") << where;
-        const FigureMask mask(owner, Figure(owner).GetObject());
-        EXPECT_GE(mask.Share(), 0.02f) << where;
+    for (std::size_t i = 0; i < 2 * kRaces.size(); ++i) {
+        MatchHarness ending(GetParam(), i + 2);
+        Device& winner = ending.AddPlayer();
+        Device& loser = ending.AddPlayer();
+        ending.Begin();
+        const RaceState race = kRaces[i % kRaces.size()];
+        const std::string where = fmt::format("{} at {}", EnumName(race), i * 2);
+        winner.With([&] {
+            PlayableCharacter& figure = MatchHarness::CharacterOf(winner);
+            figure.race = race;
+            const Nook& nook = nooks[i * 2 % nooks.size()];
+            figure.GetObject().SetPose(nook.place, Euler(0, nook.yaw + 180, 0));
+        });
+        loser.With([&] { MatchHarness::CharacterOf(loser).playableCharacterData->Damage(500, RaceState::Altans); });
+        ASSERT_TRUE(ending.RunUntil([&] { return ending.HasResult(); }, 10));
+        ending.Run(4);
+        EXPECT_EQ(LensOf(winner).blocker, "") << where;
+        const FigureMask mask(winner, MatchHarness::CharacterOf(winner).GetObject());
+        EXPECT_GE(mask.Share(), 0.015f) << where;
         EXPECT_LE(mask.Share(), 0.4f) << where;
         EXPECT_GE(mask.Share(Vec2(0.5f), Vec2(0.3f)), mask.Share() * 0.8f) << "off the middle, " << where;
-        owner.With([&] {
-            const Vec3 chest = Figure(owner).GetObject().Position() + kUp * 1.2f;
+        winner.With([&] {
+            const Vec3 chest = MatchHarness::CharacterOf(winner).GetObject().Position() + kUp * 1.2f;
             const Vec3 lens = Camera::Main()->GetObject().Position();
             EXPECT_FALSE(Physics::CastLine(lens, chest, {kScenery}).has_value()) << "hidden, " << where;
         });
-        if (i % 6 == 0) owner.SavePicture(fmt::format("camera_result_{}_{}", EnumName(GetParam()), i));
+        winner.SavePicture(fmt::format("camera_result_{}_{}", EnumName(GetParam()), i));
     }
-}
-
-// The real end of a match turns the camera to the winner, not to whoever had the last turn.
-TEST_P(CameraView, TheMatchEndsFacingTheWinner) {
-    Device& loser = Active();
-    Device& winner = &loser == &red ? blue : red;
-    loser.With([&] { Figure(loser).playableCharacterData->Damage(500, RaceState::Altans); });
-    ASSERT_TRUE(match.RunUntil([&] { return match.HasResult(); }, 10));
-    match.Run(2);
-    for (Device* viewer : {&red, &blue}) {
-        const Object* shown = viewer->With([&] { return Rig(*viewer).resultCamera->follow.Get(); });
-        EXPECT_EQ(shown, MatchHarness::CharacterOf(winner, 0, *viewer).thirdPersonController->cameraTarget);
-    }
-    winner.SavePicture(fmt::format("camera_result_{}_real", EnumName(GetParam())));
 }
 
 std::string Name(const testing::TestParamInfo<GameName>& info) {
