@@ -54,6 +54,11 @@ Bitmap Device::TakePicture() {
     return With(CaptureFrame);
 }
 
+Bitmap Device::TakeWorldPicture(Int2 size) {
+    EnsureGraphics();
+    return With([size] { return CaptureWorld(size); });
+}
+
 void Device::SavePicture(const std::string& name) {
     KeepPicture(TakePicture(), name);
 }

@@ -26,6 +26,8 @@ public:
 
     // Draws the screen as it is now, without a display.
     Bitmap TakePicture();
+    // Draws the world alone, as if the screen had that size.
+    Bitmap TakeWorldPicture(Int2 size);
     // Keeps it as build/<preset>/pictures/<name>.png, for people to look at.
     void SavePicture(const std::string& name);
 

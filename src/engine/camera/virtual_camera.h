@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/physics/physics.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/roster.h"
 
@@ -20,6 +21,15 @@ enum class Heading {
     Trail,   // is dragged along behind, as on a tow bar
 };
 
+// Where walls would leave a camera too near what it follows, or its lens hemmed in, it swings round to the nearest
+// place that has room, when there is one.
+struct Room {
+    float reach = 0;      // metres from what it follows that must be free; 0 takes whatever the walls leave
+    float around = 0.6f;  // metres that it sees free across its picture
+    float ahead = 0;      // metres that it sees free straight ahead
+    float widest = 180;   // degrees that it may swing to either side
+};
+
 // How a camera stands to what it follows. Dampings are about the seconds that it takes to catch up.
 struct Framing {
     float distance = 4;
@@ -27,7 +37,27 @@ struct Framing {
     Heading heading = Heading::Target;
     float damping = 0.15f;
     LayerMask walls;  // it comes closer rather than look through these
+    Room room;
 };
+
+// A swing round a camera's target, in degrees to the right and up, and the share of the way out that has room.
+struct RoomyPlace {
+    Vec2 swing{};
+    float share = 1;
+};
+
+// Which way a lens looks: at `point` when there is one, else along `ahead`.
+struct Sight {
+    Vec3 ahead = kForward;
+    std::optional<Vec3> point;
+};
+
+// Where `offset` from a target ends up once swung round it.
+Vec3 Swung(Vec3 offset, Vec2 swing);
+// The smallest swing of `offset` round `from` that has `room`, trying `first` right after none. Nothing when there is
+// no such place.
+std::optional<RoomyPlace> FindRoom(Vec3 from, Vec3 offset, const Sight& sight, const Room& room,
+                                   const Physics::Filter& walls, Vec2 first = {});
 
 // How a camera turns to what it looks at.
 struct Aim {
@@ -48,6 +78,7 @@ public:
     Framing framing;
     Handle<Object> lookAt;
     Aim aim;
+    Handle<Object> body;  // what `follow` is part of, whose colliders are no walls; empty: `follow` alone
 
     // The next update goes straight to its goal.
     void Snap() { settled = false; }
@@ -57,16 +88,21 @@ public:
 private:
     void Follow(float seconds);
     Quat HeadingTo(Vec3 target) const;
-    Vec3 ClearOfWalls(Vec3 wanted, float seconds);
+    Vec3 ClearOfWalls(Vec3 wanted, Quat heading, float seconds);
+    Physics::Filter Walls() const { return {framing.walls, body ? body.Get() : follow.Get()}; }
+    float ClearReach(Vec3 from, Vec3 to);
+    Vec3 LookPoint() const;
     Quat Aimed(Quat from, float seconds) const;
     float CatchUp(float damping, float seconds) const;
 
     bool settled = false;
     Vec3 pivot{};
     float distance = 0;
-    // Shares of the way from the target to the wanted place, and the ends of the last cast.
-    float reach = 1, clearReach = 1;
-    Vec3 castFrom{}, castTo{};
+    // Shares of the way from the target to the wanted place, and the ends of the last casts.
+    float reach = 1, clearReach = 1, roomReach = 1;
+    Vec3 castFrom{}, castTo{}, searchFrom{}, searchTo{};
+    // Degrees by which it swings round its target to find room: to the right, and up.
+    Vec2 swing{}, goalSwing{};
 };
 
 // Glides through its stops in order, each time that it is enabled, and rests at the last.

@@ -14,6 +14,7 @@ using Rig = ThirdPersonCameraController;
 
 constexpr Vec3 kShoulder = Rig::kShoulder;
 constexpr float kHandoverSeconds = 0.7f;
+const LayerMask kWallsAndFigures = LayerMask::Of(Layers::kGround, Layers::kProp, Layers::kHitBox);
 
 enum Priority { kPlayer, kHandover, kFiring, kTeleport = 5 };
 
@@ -47,13 +48,25 @@ void AddScreenCameras(Rig& rig) {
     rig.xRayCam->layers = LayerMask::Of(Layers::kCharacter);
 }
 
+// Each keeps clear of figures too, and finds room beside a wall rather than be pressed into its own character.
+// The aim views stand far enough aside that the head, whatever its crest or helmet, stays off the crosshair.
 void AddPlayerViews(Rig& rig) {
-    rig.primaryCamera = AddView(rig, "Primary", {55, 0.6f}, {.distance = 5.5f, .offset = kShoulder, .damping = 0.1f});
-    rig.fpsCamera = AddView(rig, "RifleAim", {30, 0.7f}, {.distance = 2.9f, .offset = kShoulder, .damping = 0});
-    rig.shoulderCamera = AddView(rig, "Shoulder", {48, 0.7f}, {.distance = 2.8f, .offset = kShoulder, .damping = 0});
-    rig.farAimCamera =
-        AddView(rig, "FarAim", {60, 0.9f}, {.distance = 9, .offset = {3, 3.5f, 0}, .heading = Heading::Own});
-    rig.lookAroundCam = AddView(rig, "LookAround", {60, 0.3f}, {.distance = 7, .heading = Heading::Own});
+    constexpr Room kWalking{.reach = 1.5f, .around = 1}, kLooking{.reach = 3};
+    // An aim view stays behind the shoulder's line, so that the character is always seen to take the shot.
+    constexpr Room kAiming{.reach = 2, .around = 0.5f, .ahead = Rig::kRoomToAim, .widest = 90};
+    constexpr Room kFarAiming{.reach = 5, .around = 1.2f, .ahead = Rig::kRoomToAim, .widest = 90};
+    constexpr Vec3 kAside{1.15f, 0.4f, 0}, kFarAside{1.3f, 0.5f, 0};
+    rig.primaryCamera =
+        AddView(rig, "Primary", {55, 0.6f}, {.distance = 5.5f, .offset = kShoulder, .damping = 0.1f, .room = kWalking});
+    rig.fpsCamera =
+        AddView(rig, "RifleAim", {30, 0.7f}, {.distance = 3.2f, .offset = kAside, .damping = 0, .room = kAiming});
+    rig.shoulderCamera =
+        AddView(rig, "Shoulder", {48, 0.7f}, {.distance = 3.2f, .offset = kFarAside, .damping = 0, .room = kAiming});
+    rig.farAimCamera = AddView(rig, "FarAim", {60, 0.9f},
+                               {.distance = 9, .offset = {3, 3.5f, 0}, .heading = Heading::Own, .room = kFarAiming});
+    rig.lookAroundCam =
+        AddView(rig, "LookAround", {60, 0.3f}, {.distance = 7, .heading = Heading::Own, .room = kLooking});
+    for (VirtualCamera* view : rig.PlayerViews()) view->framing.walls = kWallsAndFigures;
     rig.primaryCamera->aim = Rig::kFrontAim;
     rig.ActivatePrimaryCamera();
 }
@@ -69,7 +82,8 @@ void AddPreparedShots(Rig& rig) {
     rig.firingSequence = &object.Add<ShotSequence>();
 
     rig.handoverCamera = AddView(rig, "Handover", {55, 0.9f, kHandover}, {.distance = 14, .heading = Heading::Own});
-    rig.handoverCamera->framing.walls = {};
+    rig.handoverCamera->framing.walls = kWallsAndFigures;
+    rig.handoverCamera->framing.room = {.reach = 6, .around = 1};
     rig.handover = &object.Add<ShotSequence>();
     rig.handover->shots = {{rig.handoverCamera, kHandoverSeconds}};
 }

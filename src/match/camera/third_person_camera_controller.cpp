@@ -54,6 +54,9 @@ void ThirdPersonCameraController::Setup(Object* target, Object* aimTarget) {
         camera->follow = target;
     primaryCamera->lookAt = target;
     fpsCamera->follow = aimTarget;
+    for (VirtualCamera* camera :
+         {primaryCamera, fpsCamera, shoulderCamera, farAimCamera, lookAroundCam, handoverCamera, TL_Cam1, strikeCamera})
+        camera->body = target->Parent();
     weapons = target->GetInParent<Vantrel::NetworkPlayerWeaponManager>();
     targetYaw = YawOf(*target);
     if (const auto* layer = Inputs::PlayerInputs::instance()) inputs = layer->inputs;
@@ -76,6 +79,7 @@ void ThirdPersonCameraController::OnFrame() {
         farAimCamera->GetObject().SetRotation(Euler(pitch, YawOf(*CameraFollowTarget), 0));
     }
     FrameWeapon();
+    if (IsAimView(currentCam)) TakePose(*primaryCamera, *currentCam);  // where the wall check looks from
     if (xRayCam->IsRunning()) xRayCam->fieldOfView = mainCamera->Get<Camera>()->fieldOfView;
 }
 
@@ -131,6 +135,10 @@ void ThirdPersonCameraController::ResetCameraToFront() {
 void ThirdPersonCameraController::ToggleThirdPersonAimPrimCam(bool toggle) {
     for (VirtualCamera* camera : {primaryCamera, farAimCamera}) camera->lookAt = camera->follow;
     lookAroundCamActive = toggle;
+}
+
+bool ThirdPersonCameraController::IsAimView(const VirtualCamera* camera) const {
+    return camera == fpsCamera || camera == shoulderCamera || camera == farAimCamera;
 }
 
 bool ThirdPersonCameraController::IsObstacleInFront(float distance) const {

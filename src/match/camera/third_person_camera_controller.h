@@ -23,6 +23,7 @@ public:
     // Over the right shoulder, and a little ahead.
     static constexpr Vec3 kShoulder{0.74f, 0.25f, 0};
     static constexpr Aim kFrontAim{{0.74f, 0.25f, 1}, 0.05f, 0.05f};
+    static constexpr float kRoomToAim = 5;  // metres that an aim view must see free ahead
 
     void Setup(Object* target, Object* aimTarget);
 
@@ -56,6 +57,11 @@ public:
     void CameraRotation();
     void StabiliseCameraRotationWithJoystick();
     static float ClampAngle(float angle, float min, float max);
+
+    // Those that follow the character whose turn it is.
+    std::array<VirtualCamera*, 5> PlayerViews() const {
+        return {primaryCamera, fpsCamera, shoulderCamera, farAimCamera, lookAroundCam};
+    }
 
     float CameraSensitivity = 0.5f;
     float TopClamp = 70;
@@ -92,6 +98,7 @@ private:
     void OnFrame() override;
     void FrameWeapon();
     void SwitchTo(VirtualCamera& camera);
+    bool IsAimView(const VirtualCamera* camera) const;
     Routine SlowDown(float duration);
 
     Handle<Vantrel::Dredgeling::NetworkPlayerWeaponManager> weapons;  // of the character that it follows

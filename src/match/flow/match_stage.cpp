@@ -21,6 +21,7 @@ constexpr float kFocusHeight = 1.3f;
 constexpr float kClearance = 0.8f;
 constexpr float kCloseUp = 4.6f;
 constexpr float kGroupShot = 7.8f;
+const LayerMask kObstacles = LayerMask::Of(Layers::kGround, Layers::kProp);
 // Keeps the waiting team out from under the race panel.
 constexpr Vec3 kBesideRacePanel{0.75f, 0.25f, 0};
 
@@ -33,15 +34,19 @@ View& AddView(Object& stage, std::string name, float blendSeconds) {
     return view;
 }
 
-// The yaw from which `focus` is seen unobstructed, as nearly from its front as can be.
-float ClearestYaw(const Object& focus, float distance) {
-    const float front = EulerAngles(focus.Rotation()).y + 180;
-    for (const float turn : {0, 30, -30, 60, -60, 100, -100, 140, -140, 180}) {
-        const Vec3 lens = focus.Position() - Euler(kPitch, front + turn, 0) * kForward * distance;
-        const Physics::Filter obstacles{.layers = LayerMask::Of(Layers::kGround, Layers::kProp)};
-        if (!Physics::CastSphere(focus.Position(), lens, kClearance, obstacles)) return front + turn;
+// The pitch and yaw, in degrees, from which `focus` is seen whole, with no wall before it or the lens, as nearly from
+// its front as can be. Only from its very front is there room to sway.
+Vec3 ClearestView(const Object& focus, float distance, const Object& subject) {
+    const Quat front = Euler(kPitch, EulerAngles(focus.Rotation()).y + 180, 0);
+    const Physics::Filter obstacles{kObstacles, &subject};
+    for (const float reach : {3.5f, 2.f}) {  // in a crowd, rather nearer than pressed against something
+        const Room room{.reach = reach, .around = kClearance};
+        const auto place =
+            FindRoom(focus.Position(), front * -kForward * distance, {front * kForward}, room, obstacles);
+        if (place)
+            return {kPitch + place->swing.y, EulerAngles(front).y + place->swing.x, place->swing == Vec2() ? 1.f : 0.f};
     }
-    return front;
+    return {kPitch, EulerAngles(front).y, 0};
 }
 
 }  // namespace
@@ -58,7 +63,7 @@ void MatchStage::Build(Object& root, const Map& map) {
 
     stage.portrait = &AddView<VirtualCamera>(object, "Portrait", 1.5f);
     stage.portrait->follow = object.AddChild("Focus");
-    stage.portrait->framing = {.heading = Heading::Own, .walls = LayerMask::Of(Layers::kGround)};
+    stage.portrait->framing = {.heading = Heading::Own, .walls = kObstacles};
 
     stage.flyover = &AddView<PathCamera>(object, "Flyover", 1.5f);
     stage.flyover->stops = map.Flyover();
@@ -75,13 +80,14 @@ void MatchStage::OnStart() {
 }
 
 // Keeps the portrait camera on `subject`, swaying a little.
-void MatchStage::Portray(const Object& subject, float distance) {
+void MatchStage::Portray(Object& subject, float distance) {
     Object& focus = *portrait->follow;
     focus.SetPose(subject.Position() + kUp * kFocusHeight, subject.Rotation());
-    if (std::exchange(portrayed, &subject) != &subject) portraitYaw = ClearestYaw(focus, distance);
-    const float sway = kSway * std::sin(static_cast<float>(Time().time) * 0.3f);
-    portrait->GetObject().SetRotation(Euler(kPitch, portraitYaw + sway, 0));
+    if (std::exchange(portrayed, &subject) != &subject) portraitView = ClearestView(focus, distance, subject);
+    const float sway = portraitView.z * kSway * std::sin(static_cast<float>(Time().time) * 0.3f);
+    portrait->GetObject().SetRotation(Euler(portraitView.x, portraitView.y + sway, 0));
     portrait->framing.distance = distance;
+    portrait->body = subject;
     portrait->SetEnabled(true);
 }
 

@@ -13,13 +13,13 @@ private:
     void OnStart() override;
     Routine Open();
     Routine Close();
-    void Portray(const Object& subject, float distance);
+    void Portray(Object& subject, float distance);
 
     VirtualCamera* pregame = nullptr;
     VirtualCamera* portrait = nullptr;
     PathCamera* flyover = nullptr;
     const Object* portrayed = nullptr;  // only compared
-    float portraitYaw = 0;
+    Vec3 portraitView{};                // pitch and yaw, in degrees, and 1 where it may sway
 };
 
 }  // namespace Quorvane::Vantrel

@@ -60,7 +60,7 @@ Routine PlayerUI::AimTransition() {
 void PlayerUI::OnFrame() {
     const auto* rig = isAiming ? ThirdPersonCameraController::instance() : nullptr;
     if (!rig || !rig->IsObstacleInFront(kWallCheckMetres)) return;
-    if (auto* banner = TextFade::instance()) banner->DisplayTurnText("No room to aim here");
+    if (auto* banner = TextFade::instance()) banner->DisplayTurnText("Too hemmed in to aim: step into the open");
     GoBack();
 }
 
