@@ -39,9 +39,12 @@ build() {
 }
 
 # run_tests PRESET [CTEST OPTION...]: needs neither a display nor a sound card; CTEST_PARALLEL_LEVEL limits the jobs.
+# Under the threads preset, ThreadSanitizer passes over what tools/threads.supp lists.
 run_tests() {
     local preset=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "build/$preset" --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
-        --output-on-failure --no-tests=error --progress "$@"
+    local tsan=${TSAN_OPTIONS:-}
+    [[ $preset == threads ]] && tsan="suppressions=$PWD/tools/threads.supp $tsan"
+    TSAN_OPTIONS=$tsan env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "build/$preset" \
+        --parallel "${CTEST_PARALLEL_LEVEL:-$(nproc)}" --output-on-failure --no-tests=error --progress "$@"
 }
