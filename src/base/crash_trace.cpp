@@ -36,7 +36,8 @@ void Put(int descriptor, std::string_view text) {
 
 // The log may have been rotated since it was opened: the trace belongs in the file that now has its name.
 int CurrentLog() {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (logDescriptor < 0 || stat(logPath, &named) != 0 || fstat(logDescriptor, &opened) != 0) return logDescriptor;
     if (named.st_ino == opened.st_ino && named.st_dev == opened.st_dev) return logDescriptor;
     const int fresh = open(logPath, O_WRONLY | O_APPEND | O_CLOEXEC);

@@ -29,7 +29,7 @@ struct Seat {
             std::vector<std::string>{"vantrel", "--verbose", "--profile=" + profile.path.string(),
                                      "--backend-url=" + server.Url(),
                                      fmt::format("--relay=127.0.0.1:{}", server.relayPort), desktop.SizeOption()},
-            desktop.Environment());
+            desktop.Environment(), Process::Label{.name = "vantrel of " + nickname, .log = profile / "log.txt"});
         Device& model = twin.get();
         model.With([] { Service<Screen>().size = kSize; });
         twins.Launch(model);

@@ -1,4 +1,3 @@
-#include "base/files.h"
 #include "engine/platform/screen.h"
 #include "support/server_process.h"
 #include "support/twinned_window.h"
@@ -71,16 +70,16 @@ protected:
         Tap("Dialog/Close");
     }
 
-    int HelperProcess() const {
-        return std::stoi(ReadFile(fmt::format("/proc/{0}/task/{0}/children", sample.Id())).value());
-    }
+    int HelperProcess() const { return ChildrenOf(sample.Id()).at(0); }
 
     std::size_t logRead = 0;
     Desktop desktop{kSize};
     ServerProcess server;
-    Process sample{{"vantrel-wallet-sample", "--verbose", "--sandbox-url=" + server.Url(), "--wallet-port=0",
-                    desktop.SizeOption()},
-                   desktop.Environment()};
+    TempFolder profile;
+    Process sample{{"vantrel-wallet-sample", "--verbose", "--profile=" + profile.path.string(),
+                    "--sandbox-url=" + server.Url(), "--wallet-port=0", desktop.SizeOption()},
+                   desktop.Environment(),
+                   {.log = profile / "log.txt"}};
     TwinnedWindow window{*this, device, desktop, [this] { return sample.Output(); }, "wallet_real"};
 };
 
