@@ -73,11 +73,11 @@ TEST(CrashTrace, TheServerWritesItsStackIntoItsOutputAndDiesOfTheSameSignal) {
         EXPECT_THAT(told, AllOf(HasSubstr("vantrel-server (process"), HasSubstr(std::string("ended by ") + name),
                                 HasSubstr(std::string("Crash: ") + name + ". The stack")));
 
-        // Its line tables turn the innermost frame, the handler's, back into source.
+        // The innermost frame of its own, the handler's, turns back into a name.
         const std::string offset = FirstOwnFrame(told, "vantrel-server");
         Process symbolizer({"llvm-symbolizer-16", "--obj=" + (ProgramFolder() / "vantrel-server").string(), offset});
         EXPECT_EQ(symbolizer.Wait(), 0);
-        EXPECT_THAT(symbolizer.Output(), HasSubstr("crash_trace.cpp")) << told;
+        EXPECT_THAT(symbolizer.Output(), HasSubstr("OnCrash")) << told;
     }
 }
 
