@@ -123,7 +123,7 @@ TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
 
     guest.window->Tap("Room/Leave");
     guest.window->Tap("QuitConfirm/Confirm");
-    host.window->See("RewardPopup");
+    host.window->See("RewardPopup/Body");  // its scrim shows the live scene, which differs from the twin's
     host.desktop.SavePicture("journey_reward");
     host.window->Tap("CloseRewards");
     host.window->Tap("BackToMenu");
