@@ -1,3 +1,4 @@
+#include "base/files.h"
 #include "engine/platform/screen.h"
 #include "support/server_process.h"
 #include "support/twinned_window.h"
@@ -70,16 +71,16 @@ protected:
         Tap("Dialog/Close");
     }
 
-    int HelperProcess() const { return ChildrenOf(sample.Id()).at(0); }
+    int HelperProcess() const {
+        return std::stoi(ReadFile(fmt::format("/proc/{0}/task/{0}/children", sample.Id())).value());
+    }
 
     std::size_t logRead = 0;
     Desktop desktop{kSize};
     ServerProcess server;
-    TempFolder profile;
-    Process sample{{"vantrel-wallet-sample", "--verbose", "--profile=" + profile.path.string(),
-                    "--sandbox-url=" + server.Url(), "--wallet-port=0", desktop.SizeOption()},
-                   desktop.Environment(),
-                   {.log = profile / "log.txt"}};
+    Process sample{{"vantrel-wallet-sample", "--verbose", "--sandbox-url=" + server.Url(), "--wallet-port=0",
+                    desktop.SizeOption()},
+                   desktop.Environment()};
     TwinnedWindow window{*this, device, desktop, [this] { return sample.Output(); }, "wallet_real"};
 };
 
