@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "base/crash_trace.h"
 #include "relay/relay_service.h"
 #include "services/service_host.h"
 #include "services/web_server.h"
@@ -67,6 +68,7 @@ sigset_t BlockStopSignals() {
 void Serve(const Options& options) {
     const sigset_t stopSignals = BlockStopSignals();
     std::signal(SIGPIPE, SIG_IGN);
+    TraceCrashes();  // into its output, which is its log
     // Handing memory back to the kernel after every request would cost a third of the throughput.
     mallopt(M_TRIM_THRESHOLD, 4 << 20);
 

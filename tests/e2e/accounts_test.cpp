@@ -158,8 +158,9 @@ TEST_F(AccountsEndToEnd, ServesHttpsWhichTheGameChecks) {
               0);
     const ServerProcess server({"--tls-cert", certificate, "--tls-key", key});
     const std::string url = fmt::format("https://localhost:{}", server.httpPort);
-    const Process trusting({"python3", "-c", kTrustingClient, certificate, std::to_string(server.httpPort)});
-    EXPECT_TRUE(trusting.WaitForOutput("InvalidContentType")) << trusting.Output();
+    Process trusting({"python3", "-c", kTrustingClient, certificate, std::to_string(server.httpPort)});
+    EXPECT_EQ(trusting.Wait(), 0);
+    EXPECT_THAT(trusting.Output(), HasSubstr("InvalidContentType"));
 
     Device& device = Launch(url);
     EXPECT_EQ(LogIn(device), "Cannot reach the server");

@@ -29,7 +29,7 @@ struct Seat {
             std::vector<std::string>{"vantrel", "--verbose", "--profile=" + profile.path.string(),
                                      "--backend-url=" + server.Url(),
                                      fmt::format("--relay=127.0.0.1:{}", server.relayPort), desktop.SizeOption()},
-            desktop.Environment());
+            desktop.Environment(), Process::Label{.name = "vantrel of " + nickname, .log = profile / "log.txt"});
         Device& model = twin.get();
         model.With([] { Service<Screen>().size = kSize; });
         twins.Launch(model);
@@ -123,7 +123,7 @@ TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
 
     guest.window->Tap("Room/Leave");
     guest.window->Tap("QuitConfirm/Confirm");
-    host.window->See("RewardPopup");
+    host.window->See("RewardPopup/Body");  // its scrim shows the live scene, which differs from the twin's
     host.desktop.SavePicture("journey_reward");
     host.window->Tap("CloseRewards");
     host.window->Tap("BackToMenu");

@@ -19,10 +19,16 @@ protected:
         std::string launcher = "#!/bin/sh\nexec env";
         for (const std::string& setting : desktop.Environment()) launcher += fmt::format(" '{}'", setting);
         ReplaceFile(folder / "helper",
-                    fmt::format("{} '{}'", launcher, (ProgramFolder() / "vantrel-webview").string()));
+                    fmt::format("{} '{}' >'{}' 2>&1", launcher, (ProgramFolder() / "vantrel-webview").string(),
+                                (folder / "helper_output").string()));
         permissions(folder / "helper", std::filesystem::perms::owner_all);
 
+        const std::vector<int> before = ChildrenOf(getpid());
         view = HelperWebViews(folder / "helper").Open({.messageScheme = "app", .allowWindows = true});
+        for (const int child : ChildrenOf(getpid())) {
+            if (std::ranges::find(before, child) == before.end())
+                helper.emplace(child, "vantrel-webview", folder / "helper_output");
+        }
         view->onMessage.Connect([this](const std::string& message) { heard.push_back(message); });
         view->onLoadError.Connect([this](int code, const std::string&) { heard.push_back(std::to_string(code)); });
         view->Resize({400, 300}, 2);
@@ -59,6 +65,7 @@ protected:
     Router router{[](int status) { return WebResponse{status, "text/plain", "refused"}; }};
     std::optional<WebServer> server;
     std::unique_ptr<WebView> view;
+    std::optional<Watched> helper;  // let go before the view ends it
     Bitmap picture;
     std::vector<std::string> heard;
     std::size_t taken = 0;

@@ -64,7 +64,8 @@ void Device::SavePicture(const std::string& name) {
 }
 
 void KeepPicture(const Bitmap& picture, const std::string& name) {
-    const auto path = ProgramFolder().parent_path() / "pictures" / (name + ".png");
+    const char* folder = std::getenv("VANTREL_PICTURES");
+    const auto path = (folder ? folder : ProgramFolder().parent_path() / "pictures") / (name + ".png");
     create_directories(path.parent_path());
     if (!picture.SavePng(path)) throw std::runtime_error("Could not write " + path.string());
 }

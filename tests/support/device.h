@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<WalletPage> walletPage = std::make_shared<WalletPage>();
 };
 
-// Writes build/<preset>/pictures/<name>.png.
+// Writes build/<preset>/pictures/<name>.png, or into the folder that VANTREL_PICTURES names.
 void KeepPicture(const Bitmap& picture, const std::string& name);
 
 }  // namespace Quorvane::Testing

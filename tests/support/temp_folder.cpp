@@ -16,6 +16,7 @@ std::filesystem::path MakeFolder() {
 TempFolder::TempFolder() : path(MakeFolder()) {}
 
 TempFolder::~TempFolder() {
+    if (std::getenv("VANTREL_KEEP_TEMP")) return;  // for a soak, which keeps what a failing run left
     std::error_code ignored;
     remove_all(path, ignored);
 }

@@ -4,7 +4,7 @@
 
 namespace Quorvane::Testing {
 
-// A fresh folder that is removed again with all that is in it.
+// A fresh folder that is removed again with all that is in it, unless VANTREL_KEEP_TEMP is set.
 class TempFolder {
 public:
     TempFolder();

@@ -60,6 +60,7 @@ TwinnedWindow::TwinnedWindow(Harness& harness, Device& twin, const Desktop& desk
 
 void TwinnedWindow::Require(bool held, std::string_view what) const {
     if (held) return;
+    CheckProcesses();  // a program that died is the cause, whichever window waited
     desktop.SavePicture(name + "_failure");
     twin.SavePicture(name + "_expected");
     throw std::runtime_error(fmt::format("Waited in vain for {}. The program said:\n{}", what, output()));

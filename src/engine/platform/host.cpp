@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 
+#include "base/crash_trace.h"
 #include "engine/audio/speakers.h"
 #include "engine/content/content.h"
 #include "engine/platform/curl_client.h"
@@ -18,16 +19,18 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kSaveIntervalSeconds = 1;
 constexpr std::chrono::seconds kLongestFarewell{3};
+constexpr const char* kLogName = "log.txt";
 
 Host::Host(const HostOptions& options)
     : profile(options.profile),
-      logFile(profile.path / "log.txt", options.verbose),
+      logFile(profile.path / kLogName, options.verbose),
       contentFolder(Content::Locate()),
       window(options.window),
       app(Random::FreshSeed(), DateTime::SystemNow()) {
     // A peer that hangs up, or a file-size limit, is an error to handle and no reason to die.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    TraceCrashes(profile.path / kLogName);
 
     app.onLog.Connect(&logFile, &LogFile::Write);
     app.services.Provide<Content>(std::make_shared<Content>(contentFolder));

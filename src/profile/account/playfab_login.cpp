@@ -19,7 +19,9 @@ void ShowSuccess(Page page, std::string text) {
     Service<ProfileHooks>().onLoginMessage.Emit({std::move(text), page, true});
 }
 
-void Abandon() {
+// The player is told only that something went wrong, so the log keeps what.
+void Abandon(const std::string& reason) {
+    LogError("The login is abandoned: {}", reason);
     Service<ProfileHooks>().onLoginAbandoned.Emit();
 }
 
@@ -53,7 +55,8 @@ void PlayfabManager::LogInAfterRegistering(const EmailCredentials& credentials) 
         SetPlayerCustomProperty(kVerifiedKey, "false");
     };
     ForgetLogin();
-    backend.LoginWithEmailAddress(credentials, askForVerification, [](const BackendError&) { Abandon(); });
+    backend.LoginWithEmailAddress(credentials, askForVerification,
+                                  [](const BackendError& error) { Abandon(error.Report()); });
 }
 
 void PlayfabManager::AddContactEmail(const std::string& address, int triesLeft) {
@@ -84,22 +87,18 @@ void PlayfabManager::CheckVerified() {
         if (verified && *verified != "true") return ShowError(Page::Login, "PLEASE VERIFY YOUR EMAIL");
         CheckLastPing();
     };
-    backend.GetUserData(kVerifiedKey, judge, [](const BackendError&) { Abandon(); });
+    backend.GetUserData(kVerifiedKey, judge, [](const BackendError& error) { Abandon(error.Report()); });
 }
 
 void PlayfabManager::CheckLastPing() {
     backend.GetUserData(kLastPingKey, std::bind_front(&PlayfabManager::JudgeLastPing, this),
-                        [](const BackendError& error) {
-                            LogError("Error fetching LastPingTime: {}", error.Report());
-                            Abandon();
-                        });
+                        [](const BackendError& error) { Abandon("LastPingTime: " + error.Report()); });
 }
 
 void PlayfabManager::JudgeLastPing(const std::optional<std::string>& lastPing) {
     const std::optional<DateTime> time = lastPing ? DateTime::Parse(*lastPing) : DateTime();
     if (!time) {
-        LogError("LastPingTime could not be parsed.");
-        Abandon();
+        Abandon("LastPingTime could not be parsed");
     } else if (Time().now.SecondsSince(*time) <= kLoginGuardSeconds) {
         Logout(true);
         ShowError(Page::Login, "THIS ACCOUNT IS ALREADY LOGGED IN");
