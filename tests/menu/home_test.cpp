@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "menu/team/character_panel.h"
 #include "profile/save/save_manager.h"
 #include "session/vantrel_game_manager.h"
@@ -24,12 +25,34 @@ TEST_F(HomeScreen, ANicknameIsThreeOrMoreLettersAndDigits) {
         SavedNickname() = "Ada";
         hands.Type("Player/Nickname", typed);
         hands.Press(Key::Return);
+        Run(0.2f);  // for the account's answer
         EXPECT_EQ(SavedNickname(), warning ? "Ada" : typed) << typed;
         if (warning) EXPECT_TRUE(hands.Reads(warning)) << typed;
         if (warning == kShort) SavePictures("nickname_refused");
         EXPECT_EQ(hands.Read("Player/Nickname"), warning ? "Nickname" : typed) << typed;
         Run(3);
     }
+}
+
+// The account refuses a name that another player has; the old one stays, also in the save, and the prompt asks again.
+TEST_F(HomeScreen, ANicknameThatIsTakenKeepsTheOldOne) {
+    server.accounts.Create("Babbage");
+    ASSERT_EQ(SavedNickname(), "Ada");
+    hands.Type("Player/Nickname", "Babbage");
+    hands.Press(Key::Return);
+    Run(0.5f);
+    EXPECT_TRUE(hands.Reads("The nickname Babbage is taken. Choose another one."));
+    SavePictures("nickname_taken");
+    EXPECT_EQ(hands.Read("Player/Nickname"), "Ada");
+    SaveManager::instance()->SaveAll();
+    EXPECT_TRUE(Contains(device.preferences->GetString(SaveManager::saveName), R"("nickname":"Ada")"));
+
+    ASSERT_TRUE(hands.Sees("NamePrompt"));
+    hands.Type("NamePrompt/Nickname", "Babbage2");
+    hands.Tap("NamePrompt/Confirm");
+    EXPECT_TRUE(RunUntil([&] { return !hands.Sees("NamePrompt"); }));
+    EXPECT_EQ(SavedNickname(), "Babbage2");
+    EXPECT_EQ(hands.Read("Player/Nickname"), "Babbage2");
 }
 
 TEST_F(HomeScreen, PlayAsksForAWholeTeamAndThenANickname) {
@@ -48,7 +71,7 @@ TEST_F(HomeScreen, PlayAsksForAWholeTeamAndThenANickname) {
     ASSERT_TRUE(hands.Sees("NamePrompt"));
     hands.Type("NamePrompt/Nickname", "Ada1815");
     hands.Tap("NamePrompt/Confirm");
-    EXPECT_TRUE(hands.Sees("PublicGames"));
+    EXPECT_TRUE(RunUntil([&] { return hands.Sees("PublicGames"); }));
     EXPECT_EQ(SavedNickname(), "Ada1815");
 }
 

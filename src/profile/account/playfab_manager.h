@@ -31,7 +31,9 @@ public:
 
     // Names and the wallet link: playfab_identity.cpp.
 
-    void SetUserName(const std::string& nickname);
+    // `onAnswer` gets nothing once the name is the account's, or else why it is not.
+    using NameAnswer = std::function<void(const std::optional<BackendError>&)>;
+    void SetUserName(const std::string& nickname, NameAnswer onAnswer = {});
     void GetUsername();
     // Calls back after `kAnswerSeconds` with whatever is known then, unless `asker` is gone.
     void ReturnUserName(const Tracked& asker, std::function<void(const std::string&)> callback);
