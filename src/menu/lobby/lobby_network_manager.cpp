@@ -46,14 +46,27 @@ bool LobbyNetworkManager::HasFailed(std::string_view result) {
     return Contains(result, "failed");
 }
 
-void LobbyNetworkManager::HostGame(std::string sessionName, bool isPrivate, Result result) {
-    if (starting) return;
-    DescribeMode(Handler().networkSessionData, VantrelGameManager::instance()->gameSelected);
-    JoinGame(std::move(sessionName), isPrivate, std::move(result));
+bool LobbyNetworkManager::FoundNoSession(std::string_view result) {
+    return HasFailed(result) && Contains(result, Explain(ShutdownReason::SessionNotFound));
 }
 
+void LobbyNetworkManager::HostGame(std::string sessionName, bool isPrivate, Result result) {
+    if (starting) return;
+    NetworkSessionData& data = Handler().networkSessionData;
+    DescribeMode(data, VantrelGameManager::instance()->gameSelected);
+    data.enableClientSessionCreation = true;
+    Start(std::move(sessionName), isPrivate, std::move(result));
+}
+
+// A code that no open session has is refused, rather than made into a new and empty room that nobody else will find.
 void LobbyNetworkManager::JoinGame(std::string sessionName, bool isPrivate, Result result) {
-    if (std::exchange(starting, true)) return;
+    if (starting) return;
+    Handler().networkSessionData.enableClientSessionCreation = false;
+    Start(std::move(sessionName), isPrivate, std::move(result));
+}
+
+void LobbyNetworkManager::Start(std::string sessionName, bool isPrivate, Result result) {
+    starting = true;
     NetworkRunnerHandler& handler = Handler();
     handler.networkSessionData.sessionName = std::move(sessionName);
     handler.networkSessionData.isVisible = !isPrivate;
@@ -85,12 +98,14 @@ void LobbyNetworkManager::OnEnable() {
     });
 }
 
+// Only a join by code can find no session, and its panel says so in its own words.
 void LobbyNetworkManager::OnStartEnded(const std::string& outcome) {
     if (!HasFailed(outcome)) return;
-    After(kFailureSeconds, [this, reason = outcome.substr(kFailurePrefix.size())] {
+    After(kFailureSeconds, [this, outcome] {
         starting = false;
         ShowOverlay(false);
-        WarningText::instance()->DisplayWarningTextLonger(reason);
+        if (!FoundNoSession(outcome))
+            WarningText::instance()->DisplayWarningTextLonger(outcome.substr(kFailurePrefix.size()));
     });
 }
 
