@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "engine/ui/canvas.h"
 #include "menu/team/character_panel.h"
 #include "profile/save/save_manager.h"
 #include "session/vantrel_game_manager.h"
@@ -9,9 +10,24 @@ namespace {
 
 using namespace Testing;
 using HomeScreen = MenuTest;
+using testing::IsEmpty;
 
 std::string& SavedNickname() {
     return SaveManager::instance()->data.gameData.nickname;
+}
+
+// The screens drawn over the warning line or the toasts, but for the developer's.
+std::vector<std::string> ScreensOverMessages() {
+    std::vector<std::string> over;
+    bool pastMessages = false;
+    for (const Canvas* canvas : Canvas::All()) {
+        const Object& object = canvas->GetObject();
+        const std::string& name = object.name == "Canvas" ? object.Children().front()->name : object.name;
+        const bool isMessages = name == "Warning" || name == "Toasts";
+        if (pastMessages && !isMessages && name != "DeveloperOverlay") over.push_back(name);
+        pastMessages = pastMessages || isMessages;
+    }
+    return over;
 }
 
 // A name that the account service would refuse is refused at once, rather than lost on the way.
@@ -53,6 +69,23 @@ TEST_F(HomeScreen, ANicknameThatIsTakenKeepsTheOldOne) {
     EXPECT_TRUE(RunUntil([&] { return !hands.Sees("NamePrompt"); }));
     EXPECT_EQ(SavedNickname(), "Babbage2");
     EXPECT_EQ(hands.Read("Player/Nickname"), "Babbage2");
+}
+
+TEST_F(HomeScreen, WarningsAndToastsStandOverEveryOverlay) {
+    for (int slot = 0; const char* race : {"Altans", "Elgem", "Khaured", "Lopati"}) PickRace(hands, slot++, race);
+    SavedNickname().clear();
+    hands.Tap("Play");
+    ASSERT_TRUE(hands.Sees("NamePrompt"));
+    EXPECT_THAT(ScreensOverMessages(), IsEmpty());
+    hands.Type("NamePrompt/Nickname", "Al");
+    hands.Press(Key::Return);
+    SavePictures("nickname_too_short");
+
+    hands.Type("NamePrompt/Nickname", "Ada1815");
+    hands.Tap("NamePrompt/Confirm");
+    hands.Tap("NetworkRegion");
+    ASSERT_TRUE(hands.Sees("NetworkRegion/Japan"));
+    EXPECT_THAT(ScreensOverMessages(), IsEmpty());
 }
 
 TEST_F(HomeScreen, PlayAsksForAWholeTeamAndThenANickname) {
