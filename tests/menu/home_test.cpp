@@ -88,6 +88,18 @@ TEST_F(HomeScreen, WarningsAndToastsStandOverEveryOverlay) {
     EXPECT_THAT(ScreensOverMessages(), IsEmpty());
 }
 
+using SignedOut = LoginScreenTest;
+
+TEST_F(SignedOut, APlayerWhoseSaveCannotBeFetchedIsToldThatProgressIsNotKept) {
+    device.http->server = [this](const HttpRequest& request) {
+        return Contains(request.body, R"({"Keys":["save"]})") ? HttpResponse::NoAnswer("cut")
+                                                               : server.accounts.Answer(request);
+    };
+    server.SignIn(device, "Ada");
+    EXPECT_TRUE(RunUntil([&] { return hands.Reads("your progress is not being saved to it"); }));
+    SavePictures("progress_not_saved");
+}
+
 TEST_F(HomeScreen, PlayAsksForAWholeTeamAndThenANickname) {
     hands.Tap("Private");
     EXPECT_TRUE(hands.Sees("PrivateGame"));

@@ -37,6 +37,10 @@ void MenuPanel::ConnectHooks() {
     hooks.onShowMenu.Connect(this, [this] { SetShown(true); });
     hooks.onHideMenu.Connect(this, [this] { SetShown(false); });
     hooks.onXpBoosterGranted.Connect(this, &MenuPanel::InitialiseXPbooster);
+    hooks.onProgressNotSaved.Connect(this, [] {
+        WarningText::instance()->DisplayWarningTextLonger(
+            "Your account cannot be reached: your progress is not being saved to it. Trying again...");
+    });
     hooks.onReloadMenuPanel.Connect(this, [this] {
         ResumeBooster();
         OnEnable();

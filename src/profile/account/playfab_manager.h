@@ -14,6 +14,9 @@ public:
     static constexpr double kLoginGuardSeconds = 8;
     // How long the name lookup and the wallet link wait for their answers.
     static constexpr float kAnswerSeconds = 3;
+    // A download that failed is tried again after a wait that doubles each time, up to the last.
+    static constexpr float kFirstDownloadRetrySeconds = 2;
+    static constexpr float kLastDownloadRetrySeconds = 60;
 
     void OnWake() override { BecomeLastingInstance(); }
     void OnStart() override;
@@ -81,6 +84,7 @@ private:
     void ReadAccountInfo(BackendClient::OnSuccess<AccountInfo> onSuccess);
 
     void Download(int triesLeft);
+    void RetryDownload(int triesLeft);
     void ApplyDownload(const std::string& save);
     Routine StartCloudSave(int triesLeft);
     void RelaunchObjectives();
@@ -92,6 +96,9 @@ private:
     RoutineHandle contactRetry;
     RoutineHandle linkCheck;
     RoutineHandle firstUpload;
+    RoutineHandle downloadRetry;
+    float downloadRetrySeconds = kFirstDownloadRetrySeconds;
+    bool toldOfUnsavedProgress = false;
     bool trophyStatsUpdatedOnSave = false;
     bool mayUpload = false;
     bool objectivesAwaitDownload = false;
