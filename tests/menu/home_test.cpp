@@ -120,7 +120,13 @@ TEST_F(HomeScreen, PlayAsksForAWholeTeamAndThenANickname) {
     EXPECT_EQ(SavedNickname(), "Ada1815");
 }
 
-TEST_F(HomeScreen, ATeamIsCompleteWhenItFillsTheSlotsOfTheMode) {
+// Only a developer is offered the test maps.
+class DeveloperHomeScreen : public MenuTest {
+protected:
+    DeveloperHomeScreen() : MenuTest({.dev = true}) {}
+};
+
+TEST_F(DeveloperHomeScreen, ATeamIsCompleteWhenItFillsTheSlotsOfTheMode) {
     for (int slot = 0; const char* race : {"Altans", "Lopati", "Oneros"}) PickRace(hands, slot++, race);
     const CharacterPanel& team = *CharacterPanel::instance();
     constexpr std::pair<GameName, bool> kCases[] = {{GameName::Jungle_1v1, false},

@@ -11,6 +11,7 @@ namespace Quorvane::Vantrel {
 namespace {
 
 using namespace Testing;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Pair;
 using testing::UnorderedElementsAre;
@@ -75,6 +76,34 @@ TEST_F(Hosting, AGuestTakesTheModeOfTheSessionThatItJoins) {
     ASSERT_TRUE(RunUntil([&] { return guest.app.scenes.ActiveName() == "Urban_1v1"; }, 30))
         << guest.app.scenes.ActiveName();
     EXPECT_EQ(guest.With([] { return VantrelGameManager::instance()->gameSelected; }), GameName::Urban_1v1);
+}
+
+class DeveloperHosting : public MenuTest {
+protected:
+    DeveloperHosting() : MenuTest({.dev = true}) {}
+};
+
+// A player who stumbles into a test map's room finds it under its own name and size.
+TEST_F(DeveloperHosting, TestMapsAreOfferedToDevelopersAloneAndListedByTheirNames) {
+    constexpr std::array kTestMaps{"Test_Jungle", "Test_Frozen", "Test_Urban", "Test_Whitebox"};
+    Device& guest = AddDevice();
+    const Hands guestHands(*this, guest);
+    server.Launch(guest);
+    server.SignIn(guest, "Bob");
+    for (const Hands* each : std::initializer_list<const Hands*>{&hands, &guestHands}) {
+        each->Tap("PlayPanel/Mode");
+        ASSERT_TRUE(each->Sees("ModeList/Jungle_4v4"));
+        for (const char* map : kTestMaps) EXPECT_EQ(each->Sees(fmt::format("ModeList/{}", map)), each == &hands) << map;
+    }
+    SavePictures("modes_developer");
+    hands.Tap("ModeList/Test_Whitebox");
+    hands.Tap("Play");
+    hands.Tap("Create");
+    guestHands.Tap("ModeList/Close");
+    BuildTeam(guestHands);
+    guestHands.Tap("Play");
+    ASSERT_TRUE(RunUntil([&] { return guestHands.Reads("Test_Whitebox"); }, 10)) << guestHands.Read();
+    EXPECT_THAT(guestHands.Read("Sessions"), HasSubstr("1/2"));
 }
 
 using PrivateGames = MenuTest;

@@ -22,9 +22,10 @@ void ShowOverlay(bool shown) {
     if (const auto* screens = LobbyUIController::instance()) screens->ShowLoadingUI(shown);
 }
 
-// An earlier start that failed may have left another mode's key behind.
+// An earlier start that failed may have left another mode's key behind. A room that listed as many seats as the relay
+// has would never fill.
 void DescribeMode(NetworkSessionData& data, GameName selected) {
-    data.playerCount = GameModeDataSO::Get().PlayerCount(selected).value_or(data.playerCount);
+    data.playerCount = GameModeDataSO::Get().RoomSize(selected);
     for (const ListedMode& listed : kListedModes) {
         data.sessionProperties.erase(listed.key);
         if (listed.mode == selected) data.AddSessionProperty(listed.key, 1);
@@ -33,11 +34,7 @@ void DescribeMode(NetworkSessionData& data, GameName selected) {
 
 // Everybody must play by the rules of the session, whatever they had selected.
 void AdoptSessionMode(NetworkRunner& runner) {
-    const SessionProperties& properties = runner.Session().properties;
-    const auto found = properties.find("game");
-    const auto* name = found == properties.end() ? nullptr : std::get_if<std::string>(&found->second);
-    if (const auto mode = name ? ParseEnum<GameName>(*name) : std::nullopt)
-        VantrelGameManager::instance()->SelectGame(*mode);
+    if (const auto mode = NamedMode(runner.Session().properties)) VantrelGameManager::instance()->SelectGame(*mode);
 }
 
 }  // namespace
