@@ -184,6 +184,7 @@ void MenuPanel::TakeNicknameAnswer(const std::optional<BackendError>& refusal) {
     playerIdInputField->inputField->SetText(SavedNickname());
     tempPlayerIDInputField->inputField->SetText("");
     EnterNamePanel->SetActive(true);
+    tempPlayerIDInputField->inputField->Activate();  // for another name at once
 }
 
 void MenuPanel::ResumeBooster() {
