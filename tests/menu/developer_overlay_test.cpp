@@ -30,8 +30,12 @@ TEST_F(DeveloperTools, CoverNoControlOfTheMenu) {
     hands.Tap("ModeList/Close");
 
     const std::pair<const char*, const char*> kPages[] = {
-        {"Slot0", "RacePicker/Back"},          {"Private", "PrivateGame/Back"},         {"OpenShop", "Shop/Back"},
-        {"OpenObjectives", "Objectives/Back"}, {"OpenLeaderboard", "Leaderboard/Back"}, {"OpenSettings", "Settings/Back"},
+        {"Slot0", "RacePicker/Back"},
+        {"Private", "PrivateGame/Back"},
+        {"OpenShop", "Shop/Back"},
+        {"OpenObjectives", "Objectives/Back"},
+        {"OpenLeaderboard", "Leaderboard/Back"},
+        {"OpenSettings", "Settings/Back"},
         {"OpenDevPanel", "DevPanel/Close"},
     };
     for (const auto& [open, close] : kPages) {

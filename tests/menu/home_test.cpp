@@ -93,7 +93,7 @@ using SignedOut = LoginScreenTest;
 TEST_F(SignedOut, APlayerWhoseSaveCannotBeFetchedIsToldThatProgressIsNotKept) {
     device.http->server = [this](const HttpRequest& request) {
         return Contains(request.body, R"({"Keys":["save"]})") ? HttpResponse::NoAnswer("cut")
-                                                               : server.accounts.Answer(request);
+                                                              : server.accounts.Answer(request);
     };
     server.SignIn(device, "Ada");
     EXPECT_TRUE(RunUntil([&] { return hands.Reads("your progress is not being saved to it"); }));

@@ -94,7 +94,8 @@ std::vector<std::string> Hands::ControlsUnder(std::string_view target) const {
         const auto* control = object.Get<Control>();
         const Box* box = object.Get<Box>();
         const Rect rect = box ? box->ScreenRect() : Rect();
-        if (control && control->IsEnabled() && !rect.Intersected(hidden).IsEmpty() && rect.Intersected(screen) != screen)
+        if (control && control->IsEnabled() && !rect.Intersected(hidden).IsEmpty() &&
+            rect.Intersected(screen) != screen)
             names.push_back(object.name);
         for (const Object* child : object.Children()) visit(*child);
     };

@@ -25,8 +25,7 @@ struct ModeCard {
 std::string SummaryOf(GameName mode) {
     const GameModeDataSO& data = GameModeDataSO::Get();
     const int characters = data.PlayableCharacterCount(mode).value_or(1);
-    return fmt::format("{} players, {} {} each", data.RoomSize(mode), characters,
-                       characters == 1 ? "hero" : "heroes");
+    return fmt::format("{} players, {} {} each", data.RoomSize(mode), characters, characters == 1 ? "hero" : "heroes");
 }
 
 ModeCard AddModeCard(Object& parent, std::string name, GameName mode, const Placement& placement) {

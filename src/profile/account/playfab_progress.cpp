@@ -55,7 +55,8 @@ void PlayfabManager::Download(int triesLeft) {
 // Until the download comes, nothing of this login reaches the account, and the player is told so once.
 void PlayfabManager::RetryDownload(int triesLeft) {
     if (!std::exchange(toldOfUnsavedProgress, true)) Service<ProfileHooks>().onProgressNotSaved.Emit();
-    const float wait = std::exchange(downloadRetrySeconds, std::min(2 * downloadRetrySeconds, kLastDownloadRetrySeconds));
+    const float wait =
+        std::exchange(downloadRetrySeconds, std::min(2 * downloadRetrySeconds, kLastDownloadRetrySeconds));
     downloadRetry = After(wait, [this, triesLeft] { Download(triesLeft); });
 }
 
