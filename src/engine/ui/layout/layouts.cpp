@@ -1,7 +1,5 @@
 #include "engine/ui/layout/layouts.h"
 
-#include "engine/ui/canvas.h"
-
 namespace Quorvane {
 namespace {
 
@@ -14,8 +12,7 @@ Vec2 Total(Insets insets) {
 const std::vector<Box*>& Layout::Items() const {
     items.clear();
     for (Object* child : GetObject().Children()) {
-        // A canvas inside stands on its own, as an open drop-down's list does.
-        Box* box = child->IsActive() && !child->Get<Canvas>() ? child->Get<Box>() : nullptr;
+        Box* box = child->IsActive() ? child->Get<Box>() : nullptr;
         if (box && !box->floating) items.push_back(box);
     }
     return items;
