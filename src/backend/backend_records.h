@@ -19,6 +19,8 @@ struct BackendError {
     std::string Report() const;
     // A cloud script ran, and threw.
     bool IsScriptFailure() const { return error == "JavascriptException"; }
+    // Another account has that display name.
+    bool IsNameTaken() const { return error == "NameNotAvailable"; }
 
     int status = 0;  // HTTP's; 0 when nothing answered
     int errorCode = 0;

@@ -26,7 +26,7 @@ void BuildMenuScene(Object& root, bool developer) {
 
     MenuStage& stage = MenuStage::Build(root);
     Service<OpenPages>().onCovered.Connect(&stage, [&stage](bool covered) { stage.ShowCast(!covered); });
-    const HomeScreen home = AddHomeScreen(root);
+    const HomeScreen home = AddHomeScreen(root, developer);
     AddTeamScreens(root, home, stage);
     AddLobbyScreens(root, home.menu.GetObject());
     AddLoginScreen(root, stage);

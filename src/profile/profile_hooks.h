@@ -29,6 +29,9 @@ struct ProfileHooks {
     Signal<> onArmourGranted;
     Signal<const std::vector<const ItemBase*>&, const std::string&> onCrateOpened;  // the items, and the title
 
+    // This login's cloud save has not come, so nothing is saved to the account until it does. Once a login.
+    Signal<> onProgressNotSaved;
+
     Signal<const LoginMessage&> onLoginMessage;
     Signal<> onLoginAbandoned;  // a login or registration has ended without a message
     Signal<> onHideLoginPanel;

@@ -1,4 +1,6 @@
+#include "base/text.h"
 #include "menu/lobby/lobby_network_manager.h"
+#include "menu/lobby/region_selector.h"
 #include "menu/team/character_panel.h"
 #include "menu/team/render_studio.h"
 #include "session/network_runner_handler.h"
@@ -9,6 +11,7 @@ namespace Quorvane::Vantrel {
 namespace {
 
 using namespace Testing;
+using testing::HasSubstr;
 using testing::MatchesRegex;
 using testing::Pair;
 using testing::UnorderedElementsAre;
@@ -75,6 +78,34 @@ TEST_F(Hosting, AGuestTakesTheModeOfTheSessionThatItJoins) {
     EXPECT_EQ(guest.With([] { return VantrelGameManager::instance()->gameSelected; }), GameName::Urban_1v1);
 }
 
+class DeveloperHosting : public MenuTest {
+protected:
+    DeveloperHosting() : MenuTest({.dev = true}) {}
+};
+
+// A player who stumbles into a test map's room finds it under its own name and size.
+TEST_F(DeveloperHosting, TestMapsAreOfferedToDevelopersAloneAndListedByTheirNames) {
+    constexpr std::array kTestMaps{"Test_Jungle", "Test_Frozen", "Test_Urban", "Test_Whitebox"};
+    Device& guest = AddDevice();
+    const Hands guestHands(*this, guest);
+    server.Launch(guest);
+    server.SignIn(guest, "Bob");
+    for (const Hands* each : std::initializer_list<const Hands*>{&hands, &guestHands}) {
+        each->Tap("PlayPanel/Mode");
+        ASSERT_TRUE(each->Sees("ModeList/Jungle_4v4"));
+        for (const char* map : kTestMaps) EXPECT_EQ(each->Sees(fmt::format("ModeList/{}", map)), each == &hands) << map;
+    }
+    SavePictures("modes_developer");
+    hands.Tap("ModeList/Test_Whitebox");
+    hands.Tap("Play");
+    hands.Tap("Create");
+    guestHands.Tap("ModeList/Close");
+    BuildTeam(guestHands);
+    guestHands.Tap("Play");
+    ASSERT_TRUE(RunUntil([&] { return guestHands.Reads("Test_Whitebox"); }, 10)) << guestHands.Read();
+    EXPECT_THAT(guestHands.Read("Sessions"), HasSubstr("1/2"));
+}
+
 using PrivateGames = MenuTest;
 
 TEST_F(PrivateGames, TheCodeIsNewEachTimeAndAnEmptyOneSendsNothing) {
@@ -93,6 +124,46 @@ TEST_F(PrivateGames, TheCodeIsNewEachTimeAndAnEmptyOneSendsNothing) {
         EXPECT_TRUE(hands.Reads("Server name cannot be empty")) << action;
         EXPECT_FALSE(hands.Sees("Connecting")) << action;
     }
+}
+
+// A friend who mistypes the code is told so, and waits in no empty room of his own; the code then serves to create one.
+TEST_F(PrivateGames, JoiningByACodeThatNoGameHasStartsNothing) {
+    BuildTeam(hands);
+    hands.Tap("Private");
+    hands.Type("CodeRow/Code", "NOSUCH12");
+    hands.Tap("PrivateGame/Join");
+    ASSERT_TRUE(RunUntil([&] { return !hands.Sees("Connecting"); }, 20));
+    EXPECT_EQ(hands.Read("PrivateGame/Status"), "No open game has the code NOSUCH12.");
+    SavePictures("private_no_game");
+    EXPECT_FALSE(hands.Reads("There is no such session."));
+    EXPECT_EQ(server.relay.server.RoomCount(), 0);
+    EXPECT_EQ(app.scenes.ActiveName(), "Menu");
+
+    hands.Tap("PrivateGame/Create");
+    EXPECT_TRUE(RunUntil([&] { return app.scenes.ActiveName() == "Jungle_1v1"; }, 30)) << app.scenes.ActiveName();
+    EXPECT_EQ(server.relay.server.RoomCount(), 1);
+}
+
+using Regions = MenuTest;
+
+// They are only kept, for services that read them; the session's region stays the home screen's.
+TEST_F(Regions, ThePublicGamesPageKeepsTheNetworkAndChatRegions) {
+    BuildTeam(hands);
+    hands.Tap("Play");
+    for (const char* choice : {"NetworkRegion/Japan", "ChatRegion/Europe"}) {
+        hands.Tap(Split(choice, '/').front());
+        hands.Tap(choice);
+    }
+    SavePictures("public_regions");
+    EXPECT_EQ(device.preferences->GetString(RegionSelector::CorbiskRegionSelectedSave), "jp");
+    EXPECT_EQ(device.preferences->GetString(RegionSelector::ChatRegionSelectedSave), "eu");
+    EXPECT_EQ(NetworkRunnerHandler::instance()->networkSessionData.region, "");
+
+    hands.Tap("Back");
+    hands.Tap("Play");
+    Run(0.5f);
+    EXPECT_EQ(hands.Read("NetworkRegion"), "Japan");
+    EXPECT_EQ(hands.Read("ChatRegion"), "Europe");
 }
 
 }  // namespace

@@ -141,6 +141,35 @@ TEST_F(AccountTest, ACloudSaveThatWasNotReadIsNeverOverwritten) {
     EXPECT_EQ(LiveProfile().XP, 2);
 }
 
+// Until this login's save has come nothing is uploaded, so a cut download is tried again, ever more slowly, and the
+// player is told once that the account is not keeping up.
+TEST_F(AccountTest, ADownloadThatFailedIsTriedAgainUntilItComes) {
+    int told = 0;
+    hooks.onProgressNotSaved.Connect([&] { ++told; });
+    accounts.Create("Ada");
+    accounts.LogIn(device, "Ada");
+    Earn({{"XP", 3}});
+    LogOutAndWait();
+    EXPECT_EQ(told, 0);
+
+    failing = kDownload;
+    ASSERT_TRUE(accounts.LogIn(device, "Ada"));
+    for (const auto& [seconds, tries] : {std::pair{1.f, 1}, {2.f, 2}, {4.f, 3}, {8.f, 4}}) {
+        Run(seconds);
+        EXPECT_EQ(CountSent(kDownload), tries) << seconds;
+    }
+    Earn({{"XP", 1}});
+    EXPECT_EQ(CountSent(kUpload), 0);
+
+    failing.clear();
+    Run(PlayfabManager::kLastDownloadRetrySeconds);
+    EXPECT_EQ(CountSent(kDownload), 5);
+    EXPECT_EQ(LiveProfile().XP, 3);
+    Earn({{"XP", 1}});
+    EXPECT_GT(CountSent(kUpload), 0);
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(AccountTest, ADownloadThatOutlivesItsLoginIsDropped) {
     accounts.Create("Ada");
     LiveProfile().XP = 5;

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/text.h"
@@ -76,6 +77,31 @@ std::string Hands::Read(std::string_view target) const {
 
 bool Hands::Reads(std::string_view part) const {
     return Contains(Read(), part);
+}
+
+std::vector<std::string> Hands::ControlsUnder(std::string_view target) const {
+    const App::Scope scope(device.app);
+    const Object* cover = Find(target);
+    if (!cover) throw std::runtime_error(fmt::format("\"{}\" is not shown.", target));
+    std::ranges::for_each(Canvas::All(), &Canvas::Rebuild);
+    const Object& coverCanvas = cover->GetInParent<Canvas>()->GetObject();
+    const Rect hidden = cover->Get<Box>()->ScreenRect();
+    const Rect screen{{0, 0}, Service<Screen>().size};
+
+    std::vector<std::string> names;
+    const std::function<void(const Object&)> visit = [&](const Object& object) {
+        if (!object.IsShown() || &object == &coverCanvas) return;
+        const auto* control = object.Get<Control>();
+        const Box* box = object.Get<Box>();
+        const Rect rect = box ? box->ScreenRect() : Rect();
+        if (control && control->IsEnabled() && !rect.Intersected(hidden).IsEmpty() &&
+            rect.Intersected(screen) != screen)
+            names.push_back(object.name);
+        for (const Object* child : object.Children()) visit(*child);
+    };
+    visit(device.app.scenes.KeptRoot());
+    visit(device.app.scenes.Root());
+    return names;
 }
 
 void Hands::FingerDown(Vec2 pixel, int finger) const {

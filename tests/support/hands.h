@@ -21,6 +21,9 @@ public:
     // The visible texts on and under the target, or on the whole screen, one to a line.
     std::string Read(std::string_view target = {}) const;
     bool Reads(std::string_view part) const;
+    // The controls of other canvases that the shown target hides, wholly or in part, by name. One that fills the
+    // screen, as a catcher of taps beside a dialog does, is always under something.
+    std::vector<std::string> ControlsUnder(std::string_view target) const;
 
     // Single events, which the next frame takes in.
 

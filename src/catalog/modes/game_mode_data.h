@@ -12,6 +12,8 @@ struct GameModeDataSO {
 
     // Nothing for a mode that belongs to no group.
     std::optional<int> PlayerCount(GameName mode) const;
+    // How many a room of the mode holds: the white box, which has no rules of its own, as many as a test map.
+    int RoomSize(GameName mode) const { return PlayerCount(mode).value_or(playerCountTest); }
     std::optional<int> PlayableCharacterCount(GameName mode) const;  // of each player
     const SceneField& SceneOf(GameName mode) const { return gameScenes.at(static_cast<std::size_t>(mode)); }
 

@@ -9,8 +9,10 @@ using namespace Utilities::UI;
 namespace {
 
 constexpr float kReadoutSeconds = 0.5f;
-// Small enough to sit in the bottom left corner, clear of every screen's controls and of the match's joystick.
+// Small enough to sit in the bottom left corner, clear of every screen's controls and of the match's joystick; the
+// frame rate's readout sits there too, in the row beside them.
 constexpr float kButtonSize = 72;
+constexpr float kReadoutWidth = 104;
 
 void BuildLogRow(Object& row) {
     row.Add<Box>(Sized(kFill, kFit));
@@ -19,12 +21,12 @@ void BuildLogRow(Object& row) {
 }
 
 void AddFrameMonitor(Object& screen, Object& buttons) {
-    Object& monitor = AddPanel(screen, "FrameMonitor", At(Anchor::kBottom, {0, Space::kXS}, {440, 60}));
-    monitor.Add<FrameMonitor>(AddText(monitor, "Readout", "", kCaptionText.In(Palette::kGood), Fill()));
-    monitor.SetActive(false);
-
     UIButton& button =
         AddIconButton(buttons, "FrameMonitorButton", "gauge", ButtonKind::Glass, Sized(kButtonSize, kButtonSize));
+    Object& monitor = AddPanel(buttons, "FrameMonitor", Sized(kReadoutWidth, kButtonSize));
+    monitor.Get<Image>()->blocksPointer = false;  // it only tells
+    monitor.Add<FrameMonitor>(AddText(monitor, "Readout", "", kCaptionText.In(Palette::kGood), Fill()));
+    monitor.SetActive(false);
     button.button->onClick.Connect(&screen.Add<FrameMonitorToggle>(monitor), &FrameMonitorToggle::ToggleFrameMonitor);
 }
 
@@ -52,7 +54,7 @@ void FrameMonitor::OnFrame() {
     seconds += Time().realDeltaTime;
     slowest = std::max(slowest, Time().realDeltaTime);
     if (seconds < kReadoutSeconds) return;
-    readout.text = fmt::format("{:.0f} fps   worst {:.1f} ms", frames / seconds, slowest * 1000);
+    readout.text = fmt::format("{:.0f} fps\n{:.0f} ms", frames / seconds, slowest * 1000);
     frames = 0;
     seconds = slowest = 0;
 }

@@ -51,7 +51,7 @@ WarningText& AddWarningLine(Object& parent) {
 }
 
 TextFade& AddBannerLine(Object& parent) {
-    Object& screen = AddScreen(parent, "Banner", SortOrder::kMessages);
+    Object& screen = AddScreen(parent, "Banner", SortOrder::kBanner);
     return screen.Add<TextFade>(
         AddText(screen, "Line", "", kTitleText.OfSize(76).Outlined(), At(Anchor::kTop, {0, -210}, {1300, 100})));
 }

@@ -36,9 +36,11 @@ inline constexpr float kTouchSize = 96;
 inline constexpr float kMatchTouchSize = 120;
 inline constexpr float kSmallestText = 30;
 
-// Canvases, back to front.
+// Canvases, back to front. The warning line and the toasts stand over every overlay, the web view (10,000) and an
+// open drop-down's list (30,000) among them, so that no dimmer ever dulls what they say.
 namespace SortOrder {
-inline constexpr int kScreen = 0, kHud = 10, kPopup = 100, kLoading = 200, kMessages = 300, kDeveloper = 1000;
+inline constexpr int kScreen = 0, kHud = 10, kPopup = 100, kLoading = 200, kBanner = 300, kMessages = 40'000,
+                     kDeveloper = 50'000;
 }
 
 // A style is varied where it is used, as in `kBodyText.Left().Wrapped()`.

@@ -13,6 +13,7 @@ using namespace Utilities::UI;
 using enum GameName;
 
 constexpr float kLabelHeight = 112;
+constexpr float kTestIconSize = 56;
 
 struct ModeCard {
     Image& picture;
@@ -24,8 +25,7 @@ struct ModeCard {
 std::string SummaryOf(GameName mode) {
     const GameModeDataSO& data = GameModeDataSO::Get();
     const int characters = data.PlayableCharacterCount(mode).value_or(1);
-    return fmt::format("{} players, {} {} each", data.PlayerCount(mode).value_or(data.playerCountTest), characters,
-                       characters == 1 ? "hero" : "heroes");
+    return fmt::format("{} players, {} {} each", data.RoomSize(mode), characters, characters == 1 ? "hero" : "heroes");
 }
 
 ModeCard AddModeCard(Object& parent, std::string name, GameName mode, const Placement& placement) {
@@ -46,7 +46,17 @@ void BindMode(UIButton& button, Text& label, UIOptions& options, GameName mode) 
     button.button->onClick.Connect(&chooser, &GameModeButton::SelectGameMode);
 }
 
-Object& AddModeList(Object& popups, UIOptions& options) {
+// Only a developer may wander into a test map: a player would find a half-built world and an empty room.
+void AddTestModes(Object& body, UIOptions& options) {
+    Object& tests = AddRow(body, "Tests", Sized(kFill, kTouchSize));
+    AddPicture(tests, "Icon", IconPath("console"), Sized(kTestIconSize, kTestIconSize), Palette::kMuted);
+    for (const GameName mode : {Test_Jungle, Test_Frozen, Test_Urban, Test_Whitebox}) {
+        UIButton& button = AddButton(tests, std::string(EnumName(mode)), "", ButtonKind::Secondary);
+        BindMode(button, *button.caption, options, mode);
+    }
+}
+
+Object& AddModeList(Object& popups, UIOptions& options, bool developer) {
     const Dialog dialog = AddDialog(popups, "ModeList", 1640);
     Object& bar = AddRow(dialog.body, "Bar", Sized(kFill, kTouchSize));
     AddText(bar, "Title", "CHOOSE A BATTLE", kTitleText.Left());
@@ -59,18 +69,14 @@ Object& AddModeList(Object& popups, UIOptions& options) {
         const ModeCard card = AddModeCard(grid, std::string(EnumName(mode)), mode, {});
         BindMode(card.button, card.name, options, mode);
     }
-    Object& tests = AddRow(dialog.body, "Tests", Sized(kFill, kTouchSize));
-    for (const GameName mode : {Test_Jungle, Test_Frozen, Test_Urban, Test_Whitebox}) {
-        UIButton& button = AddButton(tests, std::string(EnumName(mode)), "", ButtonKind::Secondary);
-        BindMode(button, *button.caption, options, mode);
-    }
+    if (developer) AddTestModes(dialog.body, options);
     dialog.root.SetActive(false);
     return dialog.root;
 }
 
 }  // namespace
 
-UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placement) {
+UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placement, bool developer) {
     const ModeCard card = AddModeCard(parent, "Mode", Jungle_1v1, placement);
     Object& object = card.button.GetObject();
     Object& badge = AddBox(object, "Change", At(Anchor::kTopRight, {-Space::kS, -Space::kS}, {72, 72}));
@@ -82,7 +88,7 @@ UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placem
     UIOptions& options = value.Add<UIOptions>();
     options.optionText = &AddText(value, "Value", "", kCaptionText);
     options.optionText->SetEnabled(false);
-    options.gameModeList = AddModeList(popups, options);
+    options.gameModeList = AddModeList(popups, options, developer);
     card.name.text = ModeTitle(Jungle_1v1);
     options.onChange.Connect([card, &options](const std::string&) {
         const auto mode = static_cast<GameName>(options.currentIndex);

@@ -22,8 +22,9 @@ private:
     GameName selectedGame;
 };
 
-// A card that shows the selected mode and opens the list of all, which is a dialog on `popups`.
-Utilities::UI::UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placement);
+// A card that shows the selected mode and opens the list of all, which is a dialog on `popups`. Only a `developer`
+// finds the test maps there.
+Utilities::UI::UIOptions& AddModePicker(Object& parent, Object& popups, const Placement& placement, bool developer);
 
 // What a player reads for a mode, as the list of public games names it: "1v1 Jungle".
 std::string ModeTitle(GameName mode);

@@ -49,11 +49,11 @@ void AddPlayerPlate(Object& header, MenuPanel& menu) {
     menu.XPboostIcon->SetActive(false);
 }
 
-void AddPlayPanel(Object& view, Object& popups, MenuPanel& menu) {
+void AddPlayPanel(Object& view, Object& popups, MenuPanel& menu, bool developer) {
     Object& panel = AddPanel(view, "PlayPanel", At(Anchor::kBottomRight, {-kScreenMargin, kScreenMargin}, {520, kFit}));
     panel.Add<LineLayout>(LineLayout::kColumn, Space::kS, Insets::All(Space::kM));
     panel.Add<Entrance>(1.f, Vec2(Space::kXL, 0));
-    menu.gameOptions = &AddModePicker(panel, popups, Sized(kFill, 290));
+    menu.gameOptions = &AddModePicker(panel, popups, Sized(kFill, 290), developer);
     menu.regionOptions = &AddOptions(panel, "Region");
     Text& region = *menu.regionOptions->optionText;
     BoxOf(region).Place(Fill({.left = 76, .right = 76, .top = 38}));
@@ -91,7 +91,7 @@ void AddNamePrompt(Object& popups, MenuPanel& menu) {
 
 }  // namespace
 
-HomeScreen AddHomeScreen(Object& parent) {
+HomeScreen AddHomeScreen(Object& parent, bool developer) {
     Object& object = parent.AddChild("MenuPanel");
     object.SetActive(false);
     MenuPanel& menu = object.Add<MenuPanel>();
@@ -108,7 +108,7 @@ HomeScreen AddHomeScreen(Object& parent) {
     Object& rail = AddColumn(top, "Rail", railPlace, Space::kXL);
     rail.Add<Entrance>(1.f, Vec2(-Space::kXL, 0));
 
-    AddPlayPanel(view, popups, menu);
+    AddPlayPanel(view, popups, menu, developer);
     AddNamePrompt(popups, menu);
     menu.loadingScreen = &AddLoadingOverlay(object, "ProfileLoading", "LOADING YOUR PROFILE");
     menu.loadingScreen->Add<LoadingScreen>();

@@ -13,8 +13,8 @@ struct HomeScreen {
     Object& popups;  // for dialogs over the view
 };
 
-// It starts hidden.
-HomeScreen AddHomeScreen(Object& parent);
+// It starts hidden. A `developer` may also choose the test maps.
+HomeScreen AddHomeScreen(Object& parent, bool developer);
 
 // A round, captioned button on the rail that shows `page`.
 Utilities::UI::UIButton& AddRailButton(const HomeScreen& home, std::string name, std::string_view icon,

@@ -37,6 +37,10 @@ void MenuPanel::ConnectHooks() {
     hooks.onShowMenu.Connect(this, [this] { SetShown(true); });
     hooks.onHideMenu.Connect(this, [this] { SetShown(false); });
     hooks.onXpBoosterGranted.Connect(this, &MenuPanel::InitialiseXPbooster);
+    hooks.onProgressNotSaved.Connect(this, [] {
+        WarningText::instance()->DisplayWarningTextLonger(
+            "Your account cannot be reached: your progress is not being saved to it. Trying again...");
+    });
     hooks.onReloadMenuPanel.Connect(this, [this] {
         ResumeBooster();
         OnEnable();
@@ -59,6 +63,8 @@ void MenuPanel::PrivateServer() {
 }
 
 void MenuPanel::NamePanelConfirmButton() {
+    // The prompt stays until the account has taken the name.
+    if (!proposedNickname.empty()) return void(confirmAwaitsName = true);
     playerIdInputField->inputField->SetText(SavedNickname());
     if (joinButtonPressed) JoinPublicServer();
     EnterNamePanel->SetActive(false);
@@ -111,7 +117,8 @@ void MenuPanel::OnFrame() {
 }
 
 void MenuPanel::SetShown(bool shown) {
-    onlineDataLoaded = joinButtonPressed = false;
+    onlineDataLoaded = joinButtonPressed = confirmAwaitsName = false;
+    proposedNickname.clear();
     ++nameQuestion;
     playerIdInputField->inputField->SetText("");
     EnterNamePanel->SetActive(false);
@@ -151,12 +158,33 @@ void MenuPanel::ApplyNickname(const std::string& nickname) {
     const bool lettersAndDigits = IsLettersAndDigits(nickname);
     if (lettersAndDigits && nickname.size() >= kShortestNickname) {
         ++nameQuestion;
-        SavedNickname() = nickname;
-        return PlayfabManager::Instance()->SetUserName(nickname);
+        proposedNickname = nickname;
+        const auto answer = [self = Handle<MenuPanel>(this), nickname](const std::optional<BackendError>& refusal) {
+            if (self && self->proposedNickname == nickname) self->TakeNicknameAnswer(refusal);
+        };
+        return PlayfabManager::Instance()->SetUserName(nickname, answer);
     }
     Warn(lettersAndDigits ? "Invalid Nickname. Use at least 3 letters and numbers."
                           : "Invalid Nickname. Only letters and numbers allowed.");
     for (auto* field : {playerIdInputField, tempPlayerIDInputField}) field->inputField->SetText("");
+}
+
+// Only a name that the account has taken is kept, so the save never holds one that another player has.
+void MenuPanel::TakeNicknameAnswer(const std::optional<BackendError>& refusal) {
+    const std::string nickname = std::exchange(proposedNickname, {});
+    if (!refusal) {
+        SavedNickname() = nickname;
+        playerIdInputField->inputField->SetText(nickname);
+        if (std::exchange(confirmAwaitsName, false)) NamePanelConfirmButton();
+        return;
+    }
+    confirmAwaitsName = false;
+    Warn(refusal->IsNameTaken() ? fmt::format("The nickname {} is taken. Choose another one.", nickname)
+                                : "Your nickname could not be saved. Check your connection and try again.");
+    playerIdInputField->inputField->SetText(SavedNickname());
+    tempPlayerIDInputField->inputField->SetText("");
+    EnterNamePanel->SetActive(true);
+    tempPlayerIDInputField->inputField->Activate();  // for another name at once
 }
 
 void MenuPanel::ResumeBooster() {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "backend/backend_records.h"
 #include "catalog/items/item.h"
 #include "engine/scene/singleton.h"
 #include "kit/style/style.h"
@@ -63,12 +64,16 @@ private:
     Routine LoadProfile();
     void AskForDisplayName();
     void ApplyNickname(const std::string& nickname);
+    void TakeNicknameAnswer(const std::optional<BackendError>& refusal);
     void ResumeBooster();
     void RunBooster(DateTime purchaseTime);
 
     RoutineHandle profileLoad;
     // Only the answer to the latest question counts, and none that was asked before the player chose a name.
     int nameQuestion = 0;
+    // Sent to the account, which has not yet answered; and whether the prompt's confirmation waits for that.
+    std::string proposedNickname;
+    bool confirmAwaitsName = false;
 };
 
 }  // namespace Quorvane::Vantrel

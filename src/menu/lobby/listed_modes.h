@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/enum_names.h"
 #include "catalog/modes/game_name.h"
+#include "relay/session_info.h"
 
 namespace Quorvane::Vantrel {
 
@@ -19,5 +21,12 @@ inline constexpr ListedMode kListedModes[] = {
     {GameName::Urban_1v1, "GameMode6", "1v1 Urban"},     {GameName::Urban_4v4, "GameMode7", "4v4 Urban"},
     {GameName::Test_Urban, "GameMode8", "Test_Urban"},
 };
+
+// The mode that a hosted session names under "game", as every one does.
+inline std::optional<GameName> NamedMode(const SessionProperties& properties) {
+    const auto found = properties.find("game");
+    const auto* name = found == properties.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return name ? ParseEnum<GameName>(*name) : std::nullopt;
+}
 
 }  // namespace Quorvane::Vantrel

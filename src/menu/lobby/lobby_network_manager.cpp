@@ -22,9 +22,10 @@ void ShowOverlay(bool shown) {
     if (const auto* screens = LobbyUIController::instance()) screens->ShowLoadingUI(shown);
 }
 
-// An earlier start that failed may have left another mode's key behind.
+// An earlier start that failed may have left another mode's key behind. A room that listed as many seats as the relay
+// has would never fill.
 void DescribeMode(NetworkSessionData& data, GameName selected) {
-    data.playerCount = GameModeDataSO::Get().PlayerCount(selected).value_or(data.playerCount);
+    data.playerCount = GameModeDataSO::Get().RoomSize(selected);
     for (const ListedMode& listed : kListedModes) {
         data.sessionProperties.erase(listed.key);
         if (listed.mode == selected) data.AddSessionProperty(listed.key, 1);
@@ -33,11 +34,7 @@ void DescribeMode(NetworkSessionData& data, GameName selected) {
 
 // Everybody must play by the rules of the session, whatever they had selected.
 void AdoptSessionMode(NetworkRunner& runner) {
-    const SessionProperties& properties = runner.Session().properties;
-    const auto found = properties.find("game");
-    const auto* name = found == properties.end() ? nullptr : std::get_if<std::string>(&found->second);
-    if (const auto mode = name ? ParseEnum<GameName>(*name) : std::nullopt)
-        VantrelGameManager::instance()->SelectGame(*mode);
+    if (const auto mode = NamedMode(runner.Session().properties)) VantrelGameManager::instance()->SelectGame(*mode);
 }
 
 }  // namespace
@@ -46,14 +43,27 @@ bool LobbyNetworkManager::HasFailed(std::string_view result) {
     return Contains(result, "failed");
 }
 
-void LobbyNetworkManager::HostGame(std::string sessionName, bool isPrivate, Result result) {
-    if (starting) return;
-    DescribeMode(Handler().networkSessionData, VantrelGameManager::instance()->gameSelected);
-    JoinGame(std::move(sessionName), isPrivate, std::move(result));
+bool LobbyNetworkManager::FoundNoSession(std::string_view result) {
+    return HasFailed(result) && Contains(result, Explain(ShutdownReason::SessionNotFound));
 }
 
+void LobbyNetworkManager::HostGame(std::string sessionName, bool isPrivate, Result result) {
+    if (starting) return;
+    NetworkSessionData& data = Handler().networkSessionData;
+    DescribeMode(data, VantrelGameManager::instance()->gameSelected);
+    data.enableClientSessionCreation = true;
+    Start(std::move(sessionName), isPrivate, std::move(result));
+}
+
+// A code that no open session has is refused, rather than made into a new and empty room that nobody else will find.
 void LobbyNetworkManager::JoinGame(std::string sessionName, bool isPrivate, Result result) {
-    if (std::exchange(starting, true)) return;
+    if (starting) return;
+    Handler().networkSessionData.enableClientSessionCreation = false;
+    Start(std::move(sessionName), isPrivate, std::move(result));
+}
+
+void LobbyNetworkManager::Start(std::string sessionName, bool isPrivate, Result result) {
+    starting = true;
     NetworkRunnerHandler& handler = Handler();
     handler.networkSessionData.sessionName = std::move(sessionName);
     handler.networkSessionData.isVisible = !isPrivate;
@@ -85,12 +95,14 @@ void LobbyNetworkManager::OnEnable() {
     });
 }
 
+// Only a join by code can find no session, and its panel says so in its own words.
 void LobbyNetworkManager::OnStartEnded(const std::string& outcome) {
     if (!HasFailed(outcome)) return;
-    After(kFailureSeconds, [this, reason = outcome.substr(kFailurePrefix.size())] {
+    After(kFailureSeconds, [this, outcome] {
         starting = false;
         ShowOverlay(false);
-        WarningText::instance()->DisplayWarningTextLonger(reason);
+        if (!FoundNoSession(outcome))
+            WarningText::instance()->DisplayWarningTextLonger(outcome.substr(kFailurePrefix.size()));
     });
 }
 

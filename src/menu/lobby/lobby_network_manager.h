@@ -13,9 +13,12 @@ public:
     static constexpr float kFailureSeconds = 1;
 
     static bool HasFailed(std::string_view result);
+    // The start was a join, and there was no open session of that name.
+    static bool FoundNoSession(std::string_view result);
 
-    // Either joins the session of that name if there is one. Both do nothing while a start is under way.
+    // Joins the session of that name if there is one, or else creates it. Both do nothing while a start is under way.
     void HostGame(std::string sessionName, bool isPrivate, Result result = {});
+    // Only joins.
     void JoinGame(std::string sessionName, bool isPrivate, Result result = {});
     // Leaves the lobby if another region has been selected since it was joined, so that the next runner joins that one.
     void FollowRegion();
@@ -24,6 +27,7 @@ private:
     void OnWake() override { BecomeInstance(); }
     void OnEnable() override;
 
+    void Start(std::string sessionName, bool isPrivate, Result result);
     void OnStartEnded(const std::string& outcome);
 
     std::string lobbyRegion;

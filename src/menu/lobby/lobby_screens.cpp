@@ -6,6 +6,7 @@
 #include "menu/lobby/lobby_ui_controller.h"
 #include "menu/lobby/private_game_panel.h"
 #include "menu/lobby/public_game_panel.h"
+#include "menu/lobby/region_selector.h"
 #include "menu/page.h"
 
 namespace Quorvane::Vantrel {
@@ -14,6 +15,8 @@ namespace {
 using namespace Utilities::UI;
 
 constexpr std::size_t kLongestCode = 16;
+constexpr float kRegionWidth = 330;
+constexpr float kIconSize = 48;
 
 Page AddLobbyPage(Object& parent, std::string name, std::string title, LobbyUIController& screens) {
     const Page page = AddPage(parent, std::move(name), std::move(title));
@@ -28,9 +31,23 @@ void AddEmptyNote(Object& list, PublicGamePanel& panel) {
     panel.adviceText = &AddText(*panel.emptyNote, "Advice", "", kCaptionText);
 }
 
+Dropdown& AddRegionDropdown(Object& bar, std::string name, std::string caption) {
+    AddText(bar, name + "Caption", std::move(caption), kCaptionText.In(Palette::kMuted), Sized(kFit, kFill));
+    return AddDropdown(bar, std::move(name), Sized(kRegionWidth, kTouchSize));
+}
+
+// The regions that are only stored, for the services that will read them, in the bar beside the list's refresh.
+void AddRegionSelector(const Page& page) {
+    AddPicture(page.bar, "RegionIcon", IconPath("globe"), Sized(kIconSize, kIconSize), Palette::kMuted);
+    Dropdown& network = AddRegionDropdown(page.bar, "NetworkRegion", "Network");
+    Dropdown& chat = AddRegionDropdown(page.bar, "ChatRegion", "Chat");
+    page.root.Add<RegionSelector>(network, chat);
+}
+
 Object& AddPublicPage(Object& parent, LobbyUIController& screens) {
     const Page page = AddLobbyPage(parent, "PublicGames", "PUBLIC GAMES", screens);
     auto& panel = page.root.Add<PublicGamePanel>();
+    AddRegionSelector(page);
     AddIconButton(page.bar, "Refresh", "refresh", ButtonKind::Secondary)
         .button->onClick.Connect(&panel, &PublicGamePanel::RefreshList);
 

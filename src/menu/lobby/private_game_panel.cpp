@@ -26,7 +26,11 @@ bool PrivateGamePanel::CheckCode() const {
 }
 
 void PrivateGamePanel::ShowResult(const std::string& result) const {
-    if (!LobbyNetworkManager::HasFailed(result)) errorText->text = result;
+    if (LobbyNetworkManager::FoundNoSession(result)) {
+        errorText->text = fmt::format("No open game has the code {}.", Code());
+    } else if (!LobbyNetworkManager::HasFailed(result)) {
+        errorText->text = result;
+    }
 }
 
 }  // namespace Quorvane::Vantrel

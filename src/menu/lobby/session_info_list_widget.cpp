@@ -35,9 +35,10 @@ void SessionInfoListWidget::SetInformation(const SessionInfo& info) {
     sessionInfo = info;
     const auto isOfMode = [&info](const ListedMode& listed) { return info.properties.contains(listed.key); };
     const ListedMode* listed = std::ranges::find_if(kListedModes, isOfMode);
-    const bool known = listed != std::end(kListedModes);
-    propertyText->text = known ? listed->label : "??";
-    mapPicture->picture = PictureOf(known ? listed->mode : GameName::Test_Whitebox);
+    // The white box has no key of its own, but its name.
+    const auto mode = listed != std::end(kListedModes) ? listed->mode : NamedMode(info.properties);
+    propertyText->text = mode ? ModeTitle(*mode) : "??";
+    mapPicture->picture = PictureOf(mode.value_or(GameName::Test_Whitebox));
     sessionId->text = info.name;
     playerCount->text = fmt::format("{}/{}", info.playerCount, info.maxPlayers);
     joinButton->SetActive(info.CanBeJoined());

@@ -13,11 +13,18 @@ void LinkWallet(const std::string& wallet) {
 
 }  // namespace
 
-void PlayfabManager::SetUserName(const std::string& nickname) {
+void PlayfabManager::SetUserName(const std::string& nickname, NameAnswer onAnswer) {
     LogError("Request Initiated");
     backend.UpdateUserTitleDisplayName(
-        nickname, [](const std::string& name) { LogError("Display name updated successfully to: {}", name); },
-        Logging("Error updating display name: "));
+        nickname,
+        [onAnswer](const std::string& name) {
+            LogError("Display name updated successfully to: {}", name);
+            if (onAnswer) onAnswer(std::nullopt);
+        },
+        [onAnswer](const BackendError& error) {
+            LogError("Error updating display name: {}", error.Report());
+            if (onAnswer) onAnswer(error);
+        });
 }
 
 void PlayfabManager::ReadAccountInfo(BackendClient::OnSuccess<AccountInfo> onSuccess) {

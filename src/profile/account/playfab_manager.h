@@ -14,6 +14,9 @@ public:
     static constexpr double kLoginGuardSeconds = 8;
     // How long the name lookup and the wallet link wait for their answers.
     static constexpr float kAnswerSeconds = 3;
+    // A download that failed is tried again after a wait that doubles each time, up to the last.
+    static constexpr float kFirstDownloadRetrySeconds = 2;
+    static constexpr float kLastDownloadRetrySeconds = 60;
 
     void OnWake() override { BecomeLastingInstance(); }
     void OnStart() override;
@@ -31,7 +34,9 @@ public:
 
     // Names and the wallet link: playfab_identity.cpp.
 
-    void SetUserName(const std::string& nickname);
+    // `onAnswer` gets nothing once the name is the account's, or else why it is not.
+    using NameAnswer = std::function<void(const std::optional<BackendError>&)>;
+    void SetUserName(const std::string& nickname, NameAnswer onAnswer = {});
     void GetUsername();
     // Calls back after `kAnswerSeconds` with whatever is known then, unless `asker` is gone.
     void ReturnUserName(const Tracked& asker, std::function<void(const std::string&)> callback);
@@ -79,6 +84,7 @@ private:
     void ReadAccountInfo(BackendClient::OnSuccess<AccountInfo> onSuccess);
 
     void Download(int triesLeft);
+    void RetryDownload(int triesLeft);
     void ApplyDownload(const std::string& save);
     Routine StartCloudSave(int triesLeft);
     void RelaunchObjectives();
@@ -90,6 +96,9 @@ private:
     RoutineHandle contactRetry;
     RoutineHandle linkCheck;
     RoutineHandle firstUpload;
+    RoutineHandle downloadRetry;
+    float downloadRetrySeconds = kFirstDownloadRetrySeconds;
+    bool toldOfUnsavedProgress = false;
     bool trophyStatsUpdatedOnSave = false;
     bool mayUpload = false;
     bool objectivesAwaitDownload = false;

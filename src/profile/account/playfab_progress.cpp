@@ -41,10 +41,23 @@ void PlayfabManager::UploadJsonFileToPlayfab(const std::string& jsonContent, con
 
 void PlayfabManager::Download(int triesLeft) {
     const auto receive = [this, triesLeft](const std::optional<std::string>& save) {
+        downloadRetrySeconds = kFirstDownloadRetrySeconds;
         if (save) return ApplyDownload(*save);
         firstUpload = StartRoutine(StartCloudSave(triesLeft - 1));
     };
-    backend.GetUserData(SaveManager::saveName, receive, Logging("Error downloading JSON file: "));
+    const auto failed = [this, triesLeft](const BackendError& error) {
+        LogError("Error downloading JSON file: {}", error.Report());
+        if (!mayUpload) RetryDownload(triesLeft);
+    };
+    backend.GetUserData(SaveManager::saveName, receive, failed);
+}
+
+// Until the download comes, nothing of this login reaches the account, and the player is told so once.
+void PlayfabManager::RetryDownload(int triesLeft) {
+    if (!std::exchange(toldOfUnsavedProgress, true)) Service<ProfileHooks>().onProgressNotSaved.Emit();
+    const float wait =
+        std::exchange(downloadRetrySeconds, std::min(2 * downloadRetrySeconds, kLastDownloadRetrySeconds));
+    downloadRetry = After(wait, [this, triesLeft] { Download(triesLeft); });
 }
 
 void PlayfabManager::ApplyDownload(const std::string& save) {

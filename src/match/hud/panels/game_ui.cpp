@@ -27,7 +27,7 @@ void GameUI::Build(Object& root) {
     overlay.AddTurnBar(screen);
     overlay.playerTurnText =
         &AddText(screen, "PlayerTurn", "", kHeadingText.Outlined(), At(Anchor::kTop, {0, -150}, {900, 56}));
-    overlay.AddQuitQuestion(AddScreen(root, "Quit", SortOrder::kMessages + 1));
+    overlay.AddQuitQuestion(AddScreen(root, "Quit", SortOrder::kBanner + 1));
 }
 
 void GameUI::AddTurnBar(Object& screen) {
