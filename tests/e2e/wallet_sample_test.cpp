@@ -114,6 +114,8 @@ TEST_F(RealWalletSample, LogsInListsRefreshesAndTransfers) {
     Approve("open sesame", "payment");
     DismissAlert("Token transferred successfully");
     EXPECT_TRUE(hands.Reads("987.5 WAX"));
+    // As a person would, let the balance settle first: a transfer started meanwhile would cut its silent refresh off.
+    AwaitLog("result?action=refreshBalance");
     See("Profile");
 
     Tap("NFT/Send");
