@@ -3,6 +3,7 @@
 #include "base/enum_names.h"
 #include "match/character/playable_character.h"
 #include "match/character/playable_character_data.h"
+#include "match/flow/game_controller.h"
 
 namespace Quorvane::Vantrel {
 namespace {
@@ -94,6 +95,8 @@ void BuffDebuffManager::ChangeStat(const BuffDebuff& buff, int sign) const {
 
 void BuffDebuffManager::Hurt(const BuffDebuff& buff) const {
     if (!buff.DealsDamage() || !characterData || !HasStateAuthority()) return;
+    if (const auto* game = GameController::instance(); game && game->IsOver())
+        return;  // nothing lingers past the match
     characterData->Damage(buff.WholeAmount(), playableCharacter ? playableCharacter->race.Get() : RaceState::none);
 }
 

@@ -3,6 +3,7 @@
 #include "base/waits.h"
 #include "match/character/playable_character_data.h"
 #include "match/combat/health/health_module.h"
+#include "match/flow/game_controller.h"
 
 namespace Quorvane::Vantrel {
 namespace {
@@ -36,6 +37,8 @@ Routine DamageOverTime::DealDamage(HealthModule* target) const {
     for (float elapsed = 0, dealt = 0; elapsed < duration;) {
         co_await Seconds(character ? std::min(1.f, duration - elapsed) : 0);
         if (character ? character->CurrentHealth <= 0 : !target->IsAlive()) co_return;
+        // A wound stops bleeding with the match, so that no winner falls on the victory screen.
+        if (const auto* game = GameController::instance(); game && game->IsOver()) co_return;
 
         elapsed = std::min(static_cast<float>(Time().time - start) + 1e-3f, duration);
         const float owed = damagePerSecond * elapsed - dealt;
