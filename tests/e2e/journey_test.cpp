@@ -85,9 +85,11 @@ protected:
         host.window->Require(RunUntil(twinTurn, 90), "a twin's turn");
         Harness::Run(3);  // for the controls to come in
         Seat* shown = nullptr;
+        // The button's icon lies wholly on the button. The world around it differs from the twin's whenever the real
+        // teams formed in another order, as when the guest's player reached the master before the master's own did.
         const auto realTurn = [&] {
             for (Seat* seat : {&host, &guest}) {
-                if (seat != after && seat->window->ShowsAs("Shoot", *turn)) shown = seat;
+                if (seat != after && seat->window->ShowsAs("Shoot/Icon", *turn)) shown = seat;
             }
             return shown != nullptr;
         };
