@@ -135,6 +135,15 @@ bool MatchHarness::PassTurn() {
     return RunToNextTurn();
 }
 
+bool MatchHarness::Defeat(Device& loser, Device& winner) {
+    winner.With([&] {
+        for (int slot = 0; slot < 4; ++slot) {
+            CharacterOf(loser, slot, winner).playableCharacterData->Damage(150, Vantrel::RaceState::Altans);
+        }
+    });
+    return RunUntil([this] { return HasResult(); }, 10);
+}
+
 bool MatchHarness::HasResult() {
     return HoldsForAll([] { return GameOverUI::instance()->screenGo->IsShown(); });
 }

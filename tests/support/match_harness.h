@@ -41,6 +41,8 @@ public:
     // Ends the turn as a shot would, and runs to the next.
     bool PassTurn();
     bool HasResult();  // on the screens of all who are present
+    // `winner` strikes down each fighter of `loser`, and the match runs to its result. False when none came.
+    bool Defeat(Device& loser, Device& winner);
     // All who are present are back in an open room, since the other side has gone before the match began.
     bool WaitsForOpponent();
     // The turn, both teams with their health, and the result, as one line.

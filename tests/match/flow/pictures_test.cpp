@@ -34,12 +34,7 @@ TEST(MatchPictures, EachPhaseFromBothScreens) {
     match.Run(2.6f);
     keep("4_turn");
 
-    red.With([&] {
-        for (int slot = 0; slot < 4; ++slot) {
-            MatchHarness::CharacterOf(blue, slot, red).playableCharacterData->Damage(150, RaceState::Altans);
-        }
-    });
-    ASSERT_TRUE(match.RunUntil([&] { return match.HasResult(); }, 10));
+    ASSERT_TRUE(match.Defeat(blue, red));
     match.Run(2);
     keep("5_result");
 }

@@ -31,12 +31,7 @@ TEST(MatchDeveloperTools, CoverNoControlOfTheMatch) {
     hands.Tap("Backpack");
     expectNothingCovered("backpack");
 
-    red.With([&] {
-        for (int slot = 0; slot < 4; ++slot) {
-            MatchHarness::CharacterOf(blue, slot, red).playableCharacterData->Damage(150, RaceState::Altans);
-        }
-    });
-    ASSERT_TRUE(match.RunUntil([&] { return match.HasResult(); }, 10));
+    ASSERT_TRUE(match.Defeat(blue, red));
     match.Run(2);
     expectNothingCovered("result");
 }
