@@ -3,7 +3,7 @@
 # runs=N failed=F crashes=C. A crash is a run in which a process died of a signal or a sanitizer spoke. Whatever a
 # failing run left (the test's output, every process's output and log, pictures, sanitizer reports, the kernel's
 # lines of that time) stays in a folder of its own under the one whose path is printed; a passing run leaves nothing.
-#   tools/soak.sh N [PRESET]     PRESET is release (the default) or sanitize
+#   tools/soak.sh N [PRESET]     PRESET is release (the default), sanitize or threads
 # SOAK_PARALLEL journeys play at once (4 by default); SOAK_STRESS holds stress-ng's options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +34,7 @@ play() {
     env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$run/tmp" VANTREL_KEEP_TEMP=1 VANTREL_PICTURES="$run/pictures" \
         ASAN_OPTIONS="log_path=$run/sanitizer/asan:${ASAN_OPTIONS:-}" \
         UBSAN_OPTIONS="print_stacktrace=1:log_path=$run/sanitizer/ubsan" \
+        TSAN_OPTIONS="suppressions=$PWD/tools/threads.supp:log_path=$run/sanitizer/tsan:${TSAN_OPTIONS:-}" \
         LSAN_OPTIONS="suppressions=$PWD/tools/leaks.supp:print_suppressions=0" \
         "$folder/bin/vantrel-tests" --gtest_filter='RealJourney.*' >"$run/test.txt" 2>&1 || status=$?
     dmesg | tail -n "+$((before + 1))" >"$run/dmesg.txt"

@@ -1,5 +1,8 @@
 #include "relay/client.h"
 
+#include "base/enum_names.h"
+#include "base/log.h"
+
 namespace Quorvane::Relay {
 
 std::optional<std::string> Client::Receive(double now) {
@@ -9,8 +12,10 @@ std::optional<std::string> Client::Receive(double now) {
         heardAt = now;
         Charge(packet->size() + kMessageCost);
         if (packet->size() > kMaxPacketBytes) Dismiss(ShutdownReason::BadTraffic);
-    } else if (IsLost(now)) {
-        Dismiss(ShutdownReason::ConnectionLost);
+    } else if (link->GetState() == Link::State::Closed) {
+        dismissed = true;  // it hung up, and nobody is left to tell
+    } else if (const std::string_view why = WhyLost(now); !why.empty()) {
+        Dismiss(ShutdownReason::ConnectionLost, fmt::format("{}, last heard {:.1f} s ago", why, now - heardAt));
     }
     return dismissed ? std::nullopt : std::move(packet);
 }
@@ -19,7 +24,11 @@ void Client::Post(const Message& message) {
     if (!dismissed) outbox.Post(message);
 }
 
-void Client::Dismiss(ShutdownReason reason) {
+// Told in the server's log, which is where an operator learns why a player fell out of a match.
+void Client::Dismiss(ShutdownReason reason, std::string_view detail) {
+    if (dismissed) return;
+    LogInfo("Relay: dismissed {} ({}{}{})", player ? fmt::format("player {}", player.id) : "a client", EnumName(reason),
+            detail.empty() ? "" : ": ", detail);
     Post(Refused{reason});
     dismissed = true;
 }
@@ -29,9 +38,10 @@ void Client::Charge(std::size_t bytes) {
     if (allowance < 0) Dismiss(ShutdownReason::BadTraffic);
 }
 
-bool Client::IsLost(double now) const {
-    const double deadline = IsSettled() ? heardAt + kSilenceSeconds : settleBy;
-    return now > deadline || link->GetState() == Link::State::Closed || link->Backlog() > kMaxBacklog;
+std::string_view Client::WhyLost(double now) const {
+    if (now > (IsSettled() ? heardAt + kSilenceSeconds : settleBy)) return IsSettled() ? "silent" : "never settled";
+    if (link->Backlog() > kMaxBacklog) return "too slow to listen";
+    return {};
 }
 
 }  // namespace Quorvane::Relay

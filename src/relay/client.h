@@ -21,7 +21,7 @@ public:
     void Flush() { outbox.SendOver(*link); }
 
     // The first reason stands. The relay lets it go at the end of the update.
-    void Dismiss(ShutdownReason reason);
+    void Dismiss(ShutdownReason reason, std::string_view detail = {});
     bool IsDismissed() const { return dismissed; }
     bool IsSettled() const { return lobby || room; }
 
@@ -39,7 +39,8 @@ private:
     static constexpr std::size_t kMaxBacklog = 4 << 20;
 
     void Charge(std::size_t bytes);
-    bool IsLost(double now) const;
+    // Empty while it is still there.
+    std::string_view WhyLost(double now) const;
 
     std::unique_ptr<Link> link;
     Outbox outbox;

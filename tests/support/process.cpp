@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +78,8 @@ Process::Process(std::vector<std::string> command, const std::vector<std::string
     }
     command.insert(command.begin(), environment.begin(), environment.end());
     command.insert(command.begin(), "env");
+    // Beside its output, so that a soak's kept folders tell whose output each one is.
+    ReplaceFile(folder / "command", fmt::format("{}: {}\n", label.name, fmt::join(command, " ")));
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
