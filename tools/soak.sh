@@ -32,9 +32,9 @@ play() {
     mkdir -p "$run/tmp" "$run/sanitizer"
     before=$(dmesg | wc -l)
     env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$run/tmp" VANTREL_KEEP_TEMP=1 VANTREL_PICTURES="$run/pictures" \
-        ASAN_OPTIONS="log_path=$run/sanitizer/asan:${ASAN_OPTIONS:-}" \
-        UBSAN_OPTIONS="print_stacktrace=1:log_path=$run/sanitizer/ubsan" \
-        TSAN_OPTIONS="suppressions=$PWD/tools/threads.supp:log_path=$run/sanitizer/tsan:${TSAN_OPTIONS:-}" \
+        ASAN_OPTIONS="log_path=$run/sanitizer/report:${ASAN_OPTIONS:-}" \
+        UBSAN_OPTIONS="print_stacktrace=1:log_path=$run/sanitizer/report" \
+        TSAN_OPTIONS="suppressions=$PWD/tools/threads.supp:log_path=$run/sanitizer/report:${TSAN_OPTIONS:-}" \
         LSAN_OPTIONS="suppressions=$PWD/tools/leaks.supp:print_suppressions=0" \
         "$folder/bin/vantrel-tests" --gtest_filter='RealJourney.*' >"$run/test.txt" 2>&1 || status=$?
     dmesg | tail -n "+$((before + 1))" >"$run/dmesg.txt"
