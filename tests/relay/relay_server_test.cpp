@@ -111,6 +111,24 @@ TEST_F(RelayRules, NothingIsKeptForThoseWhoFallSilentOrOnlyLoiter) {
     EXPECT_EQ(relay.server.RoomCount(), 0u);
 }
 
+// The server's log is where an operator learns why a player fell out of a match; one who hung up left by choice.
+TEST_F(RelayRules, TheLogTellsWhyAPlayerWasLetGoButNotThatOneHungUp) {
+    Context server(1, DateTime::SystemNow());
+    const Context::Scope serving(server);
+    std::vector<std::string> told;
+    server.onLog.Connect([&](const LogEntry& entry) { told.push_back(entry.message); });
+    BarePeer silent(relay, "ROOM");
+    std::optional<BarePeer> quitter(std::in_place, relay, "ROOM");
+    Step();
+    quitter.reset();
+    for (int second = 0; second < 10; ++second, Run(1)) {
+        master.Send(Ping{});
+        witness.Send(Ping{});
+    }
+    EXPECT_THAT(told, testing::ElementsAre(testing::MatchesRegex(
+                          "Relay: dismissed player 3 \\(ConnectionLost: silent, last heard 8\\.[0-9] s ago\\)")));
+}
+
 TEST_F(RelayRules, AJoinWithoutANameFindsASessionWithItsProperties) {
     const SessionProperties jungle{{"map", "jungle"}};
     for (const char* name : {"A", "B", "B"}) NameAfterJoining({.session = {.name = name, .properties = jungle}});
