@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,19 +13,23 @@
 #include <string_view>
 #include <utility>
 
+#include "base/crash_text.h"
+
 namespace Quorvane {
 namespace {
 
 // Everything the handler touches is made before any crash: it may run on a ruined heap.
-constexpr std::array<std::pair<int, std::string_view>, 5> kCrashes{
-    {{SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"}}};
+constexpr std::array<int, 5> kCrashes{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kDeepestTrace = 64;
+// How long the trace may take before the program ends regardless: a thread that crashed inside the loader, say,
+// holds a lock that the trace needs.
+constexpr unsigned kHandlerSeconds = 3;
+constexpr std::size_t kHandlerStackBytes = 64 << 10;
 
 int logDescriptor = -1;
 char logPath[4096];
 std::atomic_flag crashing;
-// A stack that has overflowed leaves none for the handler, so the main thread keeps another.
-alignas(16) char handlerStack[64 << 10];
+std::atomic<int> fatalSignal;
 
 void Put(int descriptor, std::string_view text) {
     while (!text.empty()) {
@@ -44,30 +49,74 @@ int CurrentLog() {
     return fresh >= 0 ? fresh : logDescriptor;
 }
 
-void OnCrash(int signal) {
-    // Another thread is writing its trace, and its end ends this one too.
+// Ends the program by `signal`'s default action, so that its exit status and core dump stay as they would be.
+[[noreturn]] void EndBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    raise(signal);
+    _exit(128 + signal);  // only if the signal was sent, and its default action ignores it
+}
+
+void OnPatienceRunOut(int) {
+    EndBy(fatalSignal.load());
+}
+
+// The trace may not keep a dying program alive for longer than `kHandlerSeconds`.
+void BoundTheTrace(int signal) {
+    fatalSignal = signal;
+    struct sigaction action {};
+    action.sa_handler = OnPatienceRunOut;
+    sigaction(SIGALRM, &action, nullptr);
+    alarm(kHandlerSeconds);
+}
+
+void OnCrash(int signal, siginfo_t* info, void*) {
+    // Another thread is writing its trace, whose end, or its patience's, ends this one too.
     if (crashing.test_and_set()) {
         while (true) pause();
     }
-    std::string_view name = "a fatal signal";
-    for (const auto& [number, crashName] : kCrashes) {
-        if (number == signal) name = crashName;
-    }
+    BoundTheTrace(signal);
+    const CrashText headline = DescribeCrash(signal, *info, getpid());
     std::array<void*, kDeepestTrace> frames{};
     const int depth = backtrace(frames.data(), kDeepestTrace);
     for (const int descriptor : {STDERR_FILENO, CurrentLog()}) {
         if (descriptor < 0) continue;
-        Put(descriptor, "Crash: ");
-        Put(descriptor, name);
-        Put(descriptor, ". The stack, innermost first:\n");
+        Put(descriptor, headline.View());
         backtrace_symbols_fd(frames.data(), depth, descriptor);
     }
-    // The signal stays blocked until the handler returns; then its default action ends the program.
-    std::signal(signal, SIG_DFL);
-    raise(signal);
+    EndBy(signal);
 }
 
+// A stack for the crash handler, since one that has overflowed leaves it none; freed as its thread ends.
+class SignalStack {
+public:
+    SignalStack() {
+        memory = mmap(nullptr, kHandlerStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return;
+        const stack_t stack{.ss_sp = memory, .ss_flags = 0, .ss_size = kHandlerStackBytes};
+        sigaltstack(&stack, nullptr);
+    }
+    ~SignalStack() {
+        if (memory == MAP_FAILED) return;
+        const stack_t none{.ss_sp = nullptr, .ss_flags = SS_DISABLE, .ss_size = 0};
+        sigaltstack(&none, nullptr);
+        munmap(memory, kHandlerStackBytes);
+    }
+    SignalStack(const SignalStack&) = delete;
+    SignalStack& operator=(const SignalStack&) = delete;
+
+private:
+    void* memory = MAP_FAILED;
+};
+
 }  // namespace
+
+void KeepSignalStack() {
+    thread_local const SignalStack stack;
+}
 
 void TraceCrashes(const std::filesystem::path& log) {
     std::array<void*, 1> warmUp{};
@@ -79,15 +128,14 @@ void TraceCrashes(const std::filesystem::path& log) {
         logDescriptor = open(logPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     }
 
-    const stack_t stack{.ss_sp = handlerStack, .ss_flags = 0, .ss_size = sizeof handlerStack};
-    sigaltstack(&stack, nullptr);
+    KeepSignalStack();
     struct sigaction action {};
-    action.sa_handler = OnCrash;
-    action.sa_flags = SA_ONSTACK;
+    action.sa_sigaction = OnCrash;
+    action.sa_flags = SA_ONSTACK | SA_SIGINFO;
     // A second fault while the trace is written ends the program at once, by the kernel's hand.
     sigemptyset(&action.sa_mask);
-    for (const auto& [signal, name] : kCrashes) sigaddset(&action.sa_mask, signal);
-    for (const auto& [signal, name] : kCrashes) sigaction(signal, &action, nullptr);
+    for (const int signal : kCrashes) sigaddset(&action.sa_mask, signal);
+    for (const int signal : kCrashes) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace Quorvane

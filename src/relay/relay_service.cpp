@@ -1,5 +1,6 @@
 #include "relay/relay_service.h"
 
+#include "base/thread.h"
 #include "relay/enet_transport.h"
 #include "relay/relay_server.h"
 
@@ -22,6 +23,8 @@ void Serve(const std::stop_token& stop, Transport* transport) {
 }  // namespace
 
 RelayService::RelayService(const Address& address)
-    : transport(OpenUdpServer(address)), thread(Serve, transport.get()) {}
+    : transport(OpenUdpServer(address)),
+      thread(StartStoppableThread(
+          [transport = transport.get()](const std::stop_token& stop) { Serve(stop, transport); })) {}
 
 }  // namespace Quorvane::Relay

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "base/thread.h"
+
 namespace Quorvane::Vantrel {
 
 // Runs work from any number of threads on one of its own, strictly in turn. Under a crowd that beats a mutex, which
@@ -35,7 +37,7 @@ private:
     std::condition_variable changed;
     std::vector<Task*> waiting;
     bool closing = false;
-    std::thread worker{&SerialQueue::Serve, this};
+    std::thread worker = StartThread([this] { Serve(); });
 };
 
 }  // namespace Quorvane::Vantrel

@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include "base/text.h"
+#include "base/thread.h"
 
 namespace Quorvane::Vantrel {
 namespace {
@@ -14,6 +15,19 @@ using Outcome = httplib::Server::HandlerResponse;
 constexpr int kThreads = 256;
 constexpr int kIdleSeconds = 1;
 constexpr int kRequestsPerConnection = 1000;
+
+// The library's pool, whose threads each take a stack for the crash handler with their first connection.
+class TracedThreadPool final : public httplib::ThreadPool {
+public:
+    using ThreadPool::ThreadPool;
+
+    void enqueue(std::function<void()> work) override {
+        ThreadPool::enqueue([work = std::move(work)] {
+            KeepSignalStack();
+            work();
+        });
+    }
+};
 
 bool IsLoopback(const std::string& address) {
     in_addr number{};
@@ -98,12 +112,12 @@ void Connect(httplib::Server& server, const Router& router) {
 }  // namespace
 
 WebServer::WebServer(const Router& router, const WebServerSettings& settings) : server(MakeServer(settings)) {
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server->new_task_queue = [] { return new TracedThreadPool(kThreads); };
     server->set_tcp_nodelay(true).set_keep_alive_timeout(kIdleSeconds).set_keep_alive_max_count(kRequestsPerConnection);
     Connect(*server, router);
     Listen(settings);
 
-    listener = std::thread([this] { server->listen_after_bind(); });
+    listener = StartThread([this] { server->listen_after_bind(); });
     // A stop that came any earlier would be lost.
     while (!server->is_running()) std::this_thread::yield();
 }

@@ -1,4 +1,6 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <regex>
@@ -71,7 +73,7 @@ TEST(CrashTrace, TheServerWritesItsStackIntoItsOutputAndDiesOfTheSameSignal) {
         kill(server.Id(), signal);
         const std::string told = FailureOfAWait();
         EXPECT_THAT(told, AllOf(HasSubstr("vantrel-server (process"), HasSubstr(std::string("ended by ") + name),
-                                HasSubstr(std::string("Crash: ") + name + ". The stack")));
+                                HasSubstr(fmt::format("Crash: {}, sent by process {}. The stack", name, getpid()))));
 
         // The innermost frame of its own, the handler's, turns back into a name.
         const std::string offset = FirstOwnFrame(told, "vantrel-server");
@@ -90,7 +92,8 @@ TEST(CrashTrace, TheGameWritesItsStackIntoItsLog) {
     kill(game.Id(), SIGSEGV);
     const std::string told = FailureOfAWait();
     EXPECT_THAT(told, AllOf(HasSubstr("vantrel (process"), HasSubstr("ended by SIGSEGV"),
-                            HasSubstr(profile.path.string() + "/log.txt:\n"), HasSubstr("Crash: SIGSEGV. The stack")));
+                            HasSubstr(profile.path.string() + "/log.txt:\n"),
+                            HasSubstr(fmt::format("Crash: SIGSEGV, sent by process {}. The stack", getpid()))));
     EXPECT_NE(FirstOwnFrame(ReadFile(profile / "log.txt").value(), "vantrel"), "none");
 }
 

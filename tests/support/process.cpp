@@ -78,8 +78,6 @@ Process::Process(std::vector<std::string> command, const std::vector<std::string
     }
     command.insert(command.begin(), environment.begin(), environment.end());
     command.insert(command.begin(), "env");
-    // Beside its output, so that a soak's kept folders tell whose output each one is.
-    ReplaceFile(folder / "command", fmt::format("{}: {}\n", label.name, fmt::join(command, " ")));
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -91,6 +89,9 @@ Process::Process(std::vector<std::string> command, const std::vector<std::string
     const int error = posix_spawnp(&id, arguments.front(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) throw std::system_error(error, std::generic_category(), "posix_spawn");
+    // Beside its output, so that a soak's kept folders tell whose output each one is, and which of the kernel's lines
+    // are of its processes. `env` hands its process on to the program.
+    ReplaceFile(folder / "command", fmt::format("{} (process {}): {}\n", label.name, id, fmt::join(command, " ")));
     watch.emplace(id, std::move(label.name), folder / "output", std::move(label.log));
 }
 

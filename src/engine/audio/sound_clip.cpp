@@ -3,6 +3,7 @@
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
 
+#include "base/thread.h"
 #include "engine/content/content.h"
 
 namespace Quorvane {
@@ -59,8 +60,8 @@ SoundClip SoundClip::Load(Content& content, const std::string& path) {
 
 const std::vector<std::int16_t>* SoundClip::Samples() const {
     if (!samples.valid()) {
-        samples = std::async(seconds > kLongestDecodedInAFrame ? std::launch::async : std::launch::deferred, Decode,
-                             file, channels);
+        const auto decode = [file = file, channels = channels] { return Decode(file, channels); };
+        samples = seconds > kLongestDecodedInAFrame ? StartTask(decode) : std::async(std::launch::deferred, decode);
     }
     return samples.wait_for(std::chrono::seconds(0)) == std::future_status::timeout ? nullptr : &samples.get();
 }

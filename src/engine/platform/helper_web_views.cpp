@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <thread>
 
+#include "base/thread.h"
 #include "engine/platform/web_view_link.h"
 #include "engine/scene/app.h"
 
@@ -67,7 +67,7 @@ public:
     ~HelperWebView() override {
         if (process == 0) return;
         kill(process, SIGKILL);
-        std::thread([process = process] { waitpid(process, nullptr, 0); }).detach();
+        StartThread([process = process] { waitpid(process, nullptr, 0); }).detach();
     }
 
     void Load(const std::string& url) override { link.Send("load", url, userAgent); }

@@ -2,8 +2,9 @@
 
 #include <libsecret/secret.h>
 
-#include <thread>
 #include <utility>
+
+#include "base/thread.h"
 
 namespace Quorvane {
 namespace {
@@ -50,7 +51,7 @@ void Keyring::Erase(std::string name) {
 void Keyring::Enqueue(std::function<void()> call) {
     std::promise<void> done;
     const std::shared_future<void> previous = std::exchange(lastCall, done.get_future());
-    std::thread([previous, call = std::move(call), done = std::move(done)]() mutable {
+    StartThread([previous, call = std::move(call), done = std::move(done)]() mutable {
         if (previous.valid()) previous.wait();
         call();
         done.set_value();

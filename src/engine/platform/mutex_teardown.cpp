@@ -5,6 +5,7 @@
 // program loads, the renderer's among them, and destroys a mutex only once no other thread holds it.
 #include <dlfcn.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,7 +21,7 @@ extern "C" int __interceptor_pthread_mutex_destroy(pthread_mutex_t* mutex);
 namespace {
 
 // Long enough for a thread that was preempted while holding the lock; a lock held for good is destroyed regardless.
-constexpr std::time_t kHolderPatienceSeconds = 2;
+constexpr double kHolderPatienceSeconds = 2;
 
 int DestroyForReal(pthread_mutex_t* mutex) {
 #ifdef VANTREL_THREAD_SANITIZER
@@ -32,16 +33,29 @@ int DestroyForReal(pthread_mutex_t* mutex) {
 #endif
 }
 
-// Returns once the holder, if any, has let go.
+// Only another live thread of this process will ever let go: this thread would wait for itself, and a thread that
+// has ended, or one of another process sharing the lock, is not what the renderer's fence suffers from.
+bool HeldByAnotherLiveThread(const pthread_mutex_t* mutex) {
+    const pid_t owner = mutex->__data.__owner;
+    if (owner <= 0 || owner == gettid()) return false;
+    return syscall(SYS_tgkill, getpid(), owner, 0) == 0;
+}
+
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);  // a clock that corrections of the calendar leave alone
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Returns once the holder, if any, has let go, or its patience has run out. It polls with trylock, which every
+// sanitizer follows, rather than with a timed lock on the monotonic clock, which ThreadSanitizer does not.
 void AwaitHolder(pthread_mutex_t* mutex) {
-    if (mutex->__data.__owner == gettid()) return;  // this thread would wait for itself
-    int taken = pthread_mutex_trylock(mutex);
-    if (taken == EBUSY) {
-        timespec deadline{};
-        clock_gettime(CLOCK_REALTIME, &deadline);
-        deadline.tv_sec += kHolderPatienceSeconds;
-        taken = pthread_mutex_timedlock(mutex, &deadline);
-    }
+    if (!HeldByAnotherLiveThread(mutex)) return;
+    const double deadline = MonotonicSeconds() + kHolderPatienceSeconds;
+    constexpr timespec kPause{.tv_sec = 0, .tv_nsec = 100'000};
+    int taken = EBUSY;
+    while ((taken = pthread_mutex_trylock(mutex)) == EBUSY && MonotonicSeconds() < deadline)
+        nanosleep(&kPause, nullptr);
     if (taken == 0 || taken == EOWNERDEAD) pthread_mutex_unlock(mutex);
 }
 

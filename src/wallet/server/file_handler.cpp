@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/files.h"
+#include "base/thread.h"
 
 namespace Quorvane::Server::FileSystem {
 namespace {
@@ -66,7 +67,7 @@ std::future<bool> FileSystemFileHandler::FileExistsAsync(Path filePath, Dispatch
 
 std::future<std::string> FileSystemFileHandler::ReadFileAsync(Path filePath, Dispatcher& mainThreadContext) {
     PostLog(mainThreadContext, "[FileSystemFileHandler] ReadFileAsync: " + filePath.string(), LogType::Verbose);
-    return std::async(std::launch::async, WholeFile, std::move(filePath));
+    return StartTask([filePath = std::move(filePath)] { return WholeFile(filePath); });
 }
 
 }  // namespace Quorvane::Server::FileSystem

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "base/thread.h"
 #include "engine/content/content.h"
 #include "wallet/server/page_folder.h"
 
@@ -28,7 +29,7 @@ public:
     }
 
     void enqueue(std::function<void()> work) override {
-        std::thread([work = std::move(work), listener = listener] { work(); }).detach();
+        ::Quorvane::StartThread([work = std::move(work), listener = listener] { work(); }).detach();
         folder.Log("Waiting for request...");
     }
 
@@ -92,7 +93,7 @@ public:
 
     // The library ignores a stop that comes before its loop has begun, so this waits for that.
     std::thread StartThread() {
-        std::thread thread(&Listener::Serve, this);
+        std::thread thread = ::Quorvane::StartThread([this] { Serve(); });
         while (!http.is_running() && !ended) std::this_thread::yield();
         return thread;
     }
