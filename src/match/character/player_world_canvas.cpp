@@ -5,6 +5,7 @@
 #include "engine/scene/app.h"
 #include "engine/scene/tweens.h"
 #include "kit/style/style.h"
+#include "match/hud/panels/game_ui.h"
 
 namespace Quorvane::Vantrel {
 namespace {
@@ -20,6 +21,10 @@ constexpr float kTextRange = 34;
 constexpr float kShrinksUntil = 50;
 constexpr float kSmallestShare = 0.45f;
 constexpr float kUsualFieldOfView = 55;
+// The damage popup's box, above the foot of the canvas, in its units.
+constexpr float kPopupLift = 90;
+constexpr float kPopupHeight = 90;
+constexpr float kPopupSwell = 0.4f;  // of its size, as it appears
 
 Image& AddVitalsBar(Object& plate, std::string name, Color color, Text*& text) {
     Image& fill = AddBar(plate, std::move(name), color, Sized(190, 34));
@@ -56,8 +61,8 @@ PlayerWorldCanvas& PlayerWorldCanvas::Build(Object& character) {
     canvas.plate = &plate;
     plate.SetActive(false);
 
-    canvas.damageText =
-        &AddText(object, "Popup", "", kBannerText.OfSize(84).Outlined(), At(Anchor::kBottom, {0, 90}, {kFill, 90}));
+    canvas.damageText = &AddText(object, "Popup", "", kBannerText.OfSize(84).Outlined(),
+                                 At(Anchor::kBottom, {0, kPopupLift}, {kFill, kPopupHeight}));
     return canvas;
 }
 
@@ -76,6 +81,18 @@ void PlayerWorldCanvas::FaceCamera() {
     object.SetLocalScale(Vec3(metresPerUnit));
     group->alpha = std::clamp(depth - kTooClose, 0.0f, 1.0f);
     FitPlate(depth * camera->fieldOfView / kUsualFieldOfView);
+    KeepPopupInFreeView(*camera);
+}
+
+// A number that would rise behind the turn bar could not be read: it stops at the bar's edge, or starts below it. One
+// of the canvas's units is one 1080th of the screen's height, as `FaceCamera` scales it.
+void PlayerWorldCanvas::KeepPopupInFreeView(const Camera& camera) const {
+    const GameUI* hud = GameUI::instance();
+    if (!damageText->IsEnabled() || !hud) return;
+    const float fromTop = (1 - camera.ToViewport(GetObject().Position()).y) * Canvas::kReferenceSize.y;
+    const float top = kPopupLift + kPopupHeight * (1 + kPopupSwell);
+    const float room = fromTop - hud->CoveredFromTop() * Canvas::kReferenceSize.y - top;
+    damageText->GetObject().SetLocalPosition({0, std::min(popupRise, room), 0});
 }
 
 // Far off only a small bar is left, so that a team's plates do not run together.
@@ -108,10 +125,11 @@ void PlayerWorldCanvas::ShowDamagePopup(int damageAmount, bool isDamage) {
 
 Routine PlayerWorldCanvas::RaisePopup(Color color) {
     damageText->SetEnabled(true);
-    Bump(damageText->GetObject(), 0.4f);
+    Bump(damageText->GetObject(), kPopupSwell);
     for (float elapsed = 0; elapsed < damageText_fadeDuration; elapsed += Time().deltaTime) {
         const float share = elapsed / damageText_fadeDuration;
-        damageText->GetObject().SetLocalPosition({0, damageText_moveDistance * Tweens::EaseOut(share), 0});
+        popupRise = damageText_moveDistance * Tweens::EaseOut(share);
+        damageText->GetObject().SetLocalPosition({0, popupRise, 0});
         damageText->color = color.WithAlpha(1 - share * share * share);
         co_await NextFrame();
     }

@@ -5,6 +5,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+namespace Quorvane {
+class Camera;
+}
+
 namespace Quorvane::Vantrel {
 
 // The name, bars and popups over a character's head. It faces the camera, and stays readable at any distance.
@@ -36,11 +40,13 @@ private:
     void OnEnable() override { damageText->SetEnabled(false); }
     void FaceCamera();
     void FitPlate(float apparentDistance) const;
+    void KeepPopupInFreeView(const Camera& camera) const;
     Routine RaisePopup(Color color);
 
     Object* plate = nullptr;
     Object* details = nullptr;
     CanvasGroup* group = nullptr;
+    float popupRise = 0;  // in the canvas's units
 };
 
 }  // namespace Quorvane::Vantrel

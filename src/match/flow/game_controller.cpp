@@ -189,6 +189,7 @@ void GameController::ShowRoomAgain() const {
     UpdatePlayerDisplay(false);
     RoomDetailsUI::instance()->containerGo->SetActive(true);
     TextFade::instance()->DisplayMessage("");
+    onRoomReopened.Emit();
 }
 
 void GameController::AssignCharacterRaces() const {

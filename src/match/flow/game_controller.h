@@ -115,7 +115,8 @@ public:
     Signal<> onPregame;
     Signal<> onStart;
     Signal<> onGameOver;
-    Signal<> onResult;  // a moment after `onGameOver`
+    Signal<> onResult;        // a moment after `onGameOver`
+    Signal<> onRoomReopened;  // on every peer, when the start was called off
     Signal<> onUpdateStats;
     Signal<> onTimerEnd;
     Signal<> onAttackCompleted;

@@ -73,10 +73,20 @@ void MatchStage::Build(Object& root, const Map& map) {
 void MatchStage::OnStart() {
     StartRoutine(Open());
     LevelController::instance()->onStartStep.Connect([] { PlaySound("match/step"); });
-    GameController::instance()->onResult.Connect(this, [this] {
+    GameController& game = *GameController::instance();
+    game.onResult.Connect(this, [this] {
         StopAllRoutines();
         StartRoutine(Close());
     });
+    game.onRoomReopened.Connect(this, &MatchStage::Reopen);
+}
+
+void MatchStage::Reopen() {
+    StopAllRoutines();
+    flyover->SetEnabled(false);
+    pregame->SetEnabled(true);
+    portrayed = nullptr;
+    StartRoutine(Open());
 }
 
 // Keeps the portrait camera on `subject`, swaying a little.

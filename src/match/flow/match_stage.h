@@ -11,6 +11,8 @@ public:
 
 private:
     void OnStart() override;
+    // Back to the waiting line, whatever the start had shown.
+    void Reopen();
     Routine Open();
     Routine Close();
     void Portray(Object& subject, float distance);

@@ -1,5 +1,6 @@
 #include "match/combat/health/health_module.h"
 
+#include "engine/physics/rigid_body.h"
 #include "match/combat/health/status_effects.h"
 #include "support/device_test.h"
 
@@ -45,6 +46,27 @@ TEST_F(PropHealth, OneEffectRunsOnceAtATimeWhileOthersStack) {
     health.ApplyStatusEffect(burn);
     Run(6);
     EXPECT_NEAR(health.CurrentHealth, 30 - 22.5f, 0.01f);
+}
+
+// A blast throws what it reaches away from itself: the prop's own body, and a loose piece of it that was struck.
+TEST_F(PropHealth, ABlastPushesBodiesAwayFromItsCentre) {
+    const auto floating = [](Object& object) -> RigidBody& {
+        auto& body = object.Add<RigidBody>();
+        body.useGravity = false;
+        return body;
+    };
+    Object& crate = CreateObject("Crate");
+    RigidBody& own = floating(crate);
+    auto& crateHealth = crate.Add<HealthModule>();
+    Object& piece = crate.AddChild("Piece");
+    piece.SetLocalPosition({0, 0, 0.4f});
+    RigidBody& loose = floating(piece);
+    Step();
+
+    crateHealth.KnockBack({-2, 0, 0}, 5);
+    EXPECT_GT(own.Velocity().x, 0) << "away from a blast to the west";
+    crateHealth.KnockBackPart(piece, {0, 0, -2}, 5);
+    EXPECT_GT(loose.Velocity().z, 0) << "away from a blast to the south";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/camera/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/canvas.h"
 #include "match/camera/third_person_camera_controller.h"
+#include "match/character/player_world_canvas.h"
+#include "match/hud/panels/game_ui.h"
 #include "match/hud/turn/backpack.h"
 #include "match/hud/turn/player_ui.h"
 #include "profile/save/save_manager.h"
@@ -180,6 +184,37 @@ TEST_F(TurnHud, AnAimAtAWallCloseByIsCalledOff) {
     match.Run(2.3f);
     EXPECT_EQ(Own(red).turnPhase, TurnPhase::Movement);
     EXPECT_TRUE(hands.Sees("Backpack"));
+}
+
+// The top of blue's damage number on red's screen, as a share of the screen's height from its foot.
+float PopupTop(PlayableCharacter& seen) {
+    const Text& popup = *seen.overheadCanvas->damageText;
+    Canvas& canvas = *seen.overheadCanvas->GetObject().Get<Canvas>();
+    for (const CanvasNode& node : canvas.Nodes()) {
+        if (node.graphic.Get() != &popup) continue;
+        const Vec2 top = node.toPixels * Vec2(node.size.x / 2, node.size.y);
+        return Camera::Main()->ToViewport(canvas.GetObject().ToWorld(Vec3(top, 0))).y;
+    }
+    return -1;
+}
+
+// Blue stands where its head is high on red's screen. Its damage number rises no further than the turn bar's edge.
+TEST_F(TurnHud, ADamageNumberStaysBelowTheTurnBar) {
+    const Vec3 head = red.With([] {
+        const Ray ray = Camera::Main()->ViewportRay({0.5f, 0.72f});
+        return ray.origin + ray.direction * 9.f;
+    });
+    AddWall(head - Vec3(0, 2.25f + 0.5f, 0), {2, 1, 2});
+    Place(blue, head - Vec3(0, 2.25f, 0));
+    PlayableCharacter& seen = Seen(blue, red);
+    red.With([&] { seen.overheadCanvas->ShowDamagePopup(12, true); });
+    for (const float moment : {0.2f, 0.6f, 1.2f}) {
+        match.Run(moment);
+        red.TakePicture();
+        const float edge = 1 - red.With([] { return GameUI::instance()->CoveredFromTop(); });
+        EXPECT_LE(red.With([&] { return PopupTop(seen); }), edge + 1e-3f) << moment << " s after the hit";
+        if (moment == 0.6f) red.SavePicture("damage_number_below_the_turn_bar");
+    }
 }
 
 }  // namespace

@@ -45,9 +45,10 @@ TEST_P(EveryWeapon, TakesAboutAThirdOnBothPeersAndEndsOneTurn) {
     }
 }
 
+// The grenade takes less: its blast is the thrower's ranged attack, 20, at the centre, and its touch 5.
 INSTANTIATE_TEST_SUITE_P(
     Weapons, EveryWeapon,
-    testing::Values(GoodHit{WeaponName::Rifle, 30, 30, 30}, GoodHit{WeaponName::Grenade, 16, 28, 42},
+    testing::Values(GoodHit{WeaponName::Rifle, 30, 30, 30}, GoodHit{WeaponName::Grenade, 16, 14, 25},
                     GoodHit{WeaponName::Mortar, 40, 31, 31}, GoodHit{WeaponName::Sword, 2, 40, 40},
                     GoodHit{WeaponName::Dagger, 1.4f, 36, 36}, GoodHit{WeaponName::Axe, 1.8f, 34, 34},
                     GoodHit{WeaponName::Ranged_Axe, 14, 36, 36}, GoodHit{WeaponName::Ranged_Dagger, 24, 34, 34}),
@@ -182,7 +183,7 @@ TEST_F(Weapons, KnockBackStopsAtAThinWall) {
     EXPECT_NEAR(PlaceOf(blue).z - kRedPlace.z, 2.55f, 0.05f);
 }
 
-// Red's race would be worth 15 % more against blue's, and a crate stands in the blast.
+// Red's race would be worth 15 % more against blue's, and a crate stands in the blast. Red's ranged attack is 20.
 TEST_F(Weapons, AGrenadeHurtsCharactersAloneByDistanceWhoeverThrewItAndPushesNobody) {
     red.With([&] { Own(red).race = RaceState::Altans; });
     blue.With([&] { Own(blue).race = RaceState::Elgem; });
@@ -200,12 +201,14 @@ TEST_F(Weapons, AGrenadeHurtsCharactersAloneByDistanceWhoeverThrewItAndPushesNob
 
     Attack(WeaponName::Grenade);
     std::optional<int> due;
+    float atTheCentre = 0, critical = 1;
     ASSERT_TRUE(match.RunUntil(
         [&] {
             if (const auto* grenade = SessionHarness::Find<Dredgeling::Grenade>(red);
                 grenade && grenade->look->IsActive()) {
                 const float share = 1 - Distance(grenade->GetObject().Position(), PlaceOf(blue)) / grenade->radius;
-                const float critical = grenade->isCriticalHit ? grenade->criticalHitMultiplier : 1;
+                critical = grenade->isCriticalHit ? grenade->criticalHitMultiplier : 1;
+                atTheCentre = grenade->CalculateDamage(0);
                 due = static_cast<int>(std::max(share, 0.f) * grenade->maxDamage * critical);
             }
             return HealthOf(blue) < 100;
@@ -214,6 +217,7 @@ TEST_F(Weapons, AGrenadeHurtsCharactersAloneByDistanceWhoeverThrewItAndPushesNob
     match.Run(2);
     ASSERT_TRUE(due);
     EXPECT_EQ(100 - HealthOf(blue), *due);
+    EXPECT_EQ(atTheCentre, 20) << "the thrower's ranged attack, before a critical hit's multiplier";
     EXPECT_LT(Distance(PlaceOf(blue), start), 0.05f);
     EXPECT_EQ(red.With([&] { return crate.CurrentHealth; }), crate.MaxHealth);
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/enum_names.h"
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_director.h"
+#include "match/world/drops/crate_drop.h"
 #include "profile/objectives/objective_manager.h"
 #include "profile/save/save_manager.h"
 #include "session/selected_race_data.h"
@@ -43,8 +46,13 @@ int XpOf(Device& player) {
     return player.With(LiveProfile).XP;
 }
 
+std::string LiveViewOf(Device& player) {
+    return player.With([] { return Camera::Main()->GetObject().Get<CameraDirector>()->Live()->GetObject().name; });
+}
+
 // Whoever is left alone, before the ready check, in the count to the start or just before the teams form, wins
-// nothing: the room goes back to waiting, open and listed, and the next to come makes a match of it.
+// nothing: the room goes back to waiting, open and listed, as it was, and the next to come makes a match of it, with
+// the crates' schedule from its own start.
 TEST(Pregame, NobodyWinsAMatchWithNobodyOnTheOtherSide) {
     for (const float moment : {-1.f, 1.f, 4.5f}) {
         SCOPED_TRACE(fmt::format("the opponent leaves at {} s", moment));
@@ -67,6 +75,7 @@ TEST(Pregame, NobodyWinsAMatchWithNobodyOnTheOtherSide) {
         EXPECT_TRUE(ada.With([] { return NetworkBehaviour::Runner()->Session().isOpen; }));
         EXPECT_EQ(match.HandsOf(ada).Read("Waiting"), "Waiting for players  1 / 2");
         EXPECT_TRUE(match.HandsOf(ada).Sees("Players"));
+        EXPECT_EQ(LiveViewOf(ada), "Portrait") << "the waiting team, not the flight over the map";
 
         Device& chiara = match.AddPlayer();
         ASSERT_EQ(match.Join(chiara), "success");
@@ -74,6 +83,7 @@ TEST(Pregame, NobodyWinsAMatchWithNobodyOnTheOtherSide) {
         match.HandsOf(chiara).Tap("Ready");
         ASSERT_TRUE(match.RunUntil([&] { return MatchHarness::Level(chiara).turnNumber > 0; }, 30));
         EXPECT_EQ(MatchHarness::Level(ada).charactersTeamBlue.Count(), 4);
+        EXPECT_EQ(SessionHarness::Find<CrateDrop>(ada), nullptr) << "the first crate is due 40 s after the start";
     }
 }
 

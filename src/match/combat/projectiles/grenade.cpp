@@ -30,7 +30,7 @@ void Grenade::OnEnable() {
     const PlayableCharacter* thrower = level ? level->activePlayableCharacter.Get() : nullptr;
     if (thrower && thrower->HasStateAuthority()) {
         const PlayableCharacterData& stats = *thrower->playableCharacterData;
-        maxDamage = static_cast<float>(stats.RangedATK) * attackMultiplier;
+        maxDamage = static_cast<float>(stats.RangedATK);
         isCriticalHit = IsCriticalHit(stats.CriticalHitChance);
     }
     StartRoutine(BurnFuse());

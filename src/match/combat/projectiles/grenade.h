@@ -18,8 +18,7 @@ public:
     EffectLook explosion;
     Object* look = nullptr;
     float radius = 10;
-    float maxDamage = 50;
-    float attackMultiplier = 1;  // of the thrower's ranged attack
+    float maxDamage = 50;  // at the centre; the thrower's ranged attack once it is thrown
     float criticalHitMultiplier = 2;
     bool isCriticalHit = false;
     RaceState raceState = RaceState::none;  // of the blast, whoever threw it

@@ -36,7 +36,7 @@ Template TemplateNamed(const Arsenal& arsenal, const DataField& field, std::stri
 
 struct Fuse {
     EffectLook explosion;
-    float radius, attackMultiplier, criticalHitMultiplier;
+    float radius, criticalHitMultiplier;
 };
 
 struct ProjectileRecipe {
@@ -80,7 +80,6 @@ struct ProjectileRecipe {
         grenade.look = &look;
         grenade.explosion = fuse->explosion;
         grenade.radius = fuse->radius;
-        grenade.attackMultiplier = fuse->attackMultiplier;
         grenade.criticalHitMultiplier = fuse->criticalHitMultiplier;
     }
 
@@ -93,7 +92,7 @@ struct ProjectileRecipe {
 
 std::optional<Fuse> ReadFuse(const std::optional<DataField>& field) {
     if (!field) return std::nullopt;
-    return Fuse{ReadLook((*field)["explosion"]), (*field)["radius"].As<float>(), field->Or("attackMultiplier", 1.f),
+    return Fuse{ReadLook((*field)["explosion"]), (*field)["radius"].As<float>(),
                 field->Or("criticalHitMultiplier", 2.f)};
 }
 

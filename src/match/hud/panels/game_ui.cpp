@@ -1,5 +1,7 @@
 #include "match/hud/panels/game_ui.h"
 
+#include "engine/platform/screen.h"
+#include "engine/ui/canvas.h"
 #include "kit/style/style.h"
 #include "match/flow/game_controller.h"
 #include "match/flow/level_controller.h"
@@ -69,6 +71,12 @@ void GameUI::OnStart() {
         turnBar->SetActive(false);
         ToggleQuitConfirmPanel(false);
     });
+}
+
+float GameUI::CoveredFromTop() const {
+    if (!turnBar->IsActive()) return 0;
+    const float pixels = (Space::kM + kTimerSize.y + Space::kS) * turnBar->GetInParent<Canvas>()->PixelsPerUnit();
+    return pixels / static_cast<float>(Service<Screen>().size.y);
 }
 
 void GameUI::ShowSecondsLeft(float seconds, bool isCounting) {

@@ -20,6 +20,8 @@ public:
     void SetPlayerTurn(std::string_view nickname) const;
     // With one decimal, as the master sends it.
     void ShowSecondsLeft(float seconds, bool isCounting);
+    // The share of the screen's height, from its top, that the turn bar covers: 0 while it is hidden.
+    float CoveredFromTop() const;
 
     void ToggleQuitConfirmPanel(bool toggle) const { quitConfirmPanel->SetActive(toggle); }
     void ConfirmQuit();

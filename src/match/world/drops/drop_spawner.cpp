@@ -41,9 +41,14 @@ void DropSpawner::OnAuthorityGained() {
     }
 }
 
-// The first interval starts with the match, and a crate falls as each one ends.
+// The first interval starts with the match, and a crate falls as each one ends. A start that was called off leaves
+// the schedule as new for the next.
 void DropSpawner::OnNetworkTick() {
-    if (!IsInPlay()) return;
+    if (!IsInPlay()) {
+        if (currentIndex != 0) currentIndex = 0;
+        if (timer->IsRunning()) timer = {};
+        return;
+    }
     const auto count = static_cast<int>(SpawnAfterTheseIntervals.size());
     if (!timer->IsRunning()) {
         if (currentIndex == 0 && count > 0) StartTimer();
