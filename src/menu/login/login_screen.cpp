@@ -58,9 +58,10 @@ std::pair<TextField*, TextField*> AddCredentials(Object& form, std::string passw
     return {email, password};
 }
 
-// The room for it is kept, so that no button moves when a message comes.
+// The room for it is kept, so that no button moves when a message comes. Four lines hold a refusal that names both
+// members of a form.
 Text* AddMessageLine(Object& form) {
-    Object& room = AddBox(form, "MessageRoom", Sized(kFill, 76));
+    Object& room = AddBox(form, "MessageRoom", Sized(kFill, 152));
     return &AddText(room, "Message", "", kCaptionText.Bold().Wrapped(), Fill());
 }
 
