@@ -22,6 +22,11 @@ class FocusWhenShown final : public Component {
     }
 };
 
+// A reason that was given for the last visit stays with it.
+class ForgetWhenHidden final : public Component {
+    void OnDisable() override { GetObject().Get<Text>()->text.clear(); }
+};
+
 UIInputField& AddNicknameField(Object& parent, std::string placeholder, std::string_view icon) {
     UIInputField& field = AddInputField(parent, "Nickname", std::move(placeholder), Sized(kFill, kTouchSize), icon);
     field.inputField->characterLimit = kLongestNickname;
@@ -75,6 +80,9 @@ void AddNamePrompt(Object& popups, MenuPanel& menu) {
     menu.tempPlayerIDInputField = &AddNicknameField(dialog.body, "Nickname", "user");
     TextField& field = *menu.tempPlayerIDInputField->inputField;
     field.GetObject().Add<FocusWhenShown>();
+    menu.nameRefusal =
+        &AddText(dialog.body, "Refusal", "", kCaptionText.Bold().In(Palette::kAlert).Wrapped(), Sized(kFill, kFit));
+    menu.nameRefusal->GetObject().Add<ForgetWhenHidden>();
 
     Object& buttons = AddRow(dialog.body, "Buttons", Sized(kFill, kTouchSize));
     AddButton(buttons, "Later", "LATER", ButtonKind::Secondary)
