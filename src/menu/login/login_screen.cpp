@@ -58,11 +58,11 @@ std::pair<TextField*, TextField*> AddCredentials(Object& form, std::string passw
     return {email, password};
 }
 
-// The room for it is kept, so that no button moves when a message comes. Four lines hold a refusal that names both
-// members of a form.
+// It takes the lines that its message needs, up to four for a refusal that names both members of a form, and none
+// while it is empty, so the form keeps no hole for it.
 Text* AddMessageLine(Object& form) {
-    Object& room = AddBox(form, "MessageRoom", Sized(kFill, 152));
-    return &AddText(room, "Message", "", kCaptionText.Bold().Wrapped(), Fill());
+    Object& room = AddColumn(form, "MessageRoom", Sized(kFill, kFit), 0);
+    return &AddText(room, "Message", "", kCaptionText.Bold().Wrapped(), Sized(kFill, kFit));
 }
 
 void AddLoginForm(Object& card, Panel& panel) {
