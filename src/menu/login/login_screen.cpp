@@ -58,10 +58,11 @@ std::pair<TextField*, TextField*> AddCredentials(Object& form, std::string passw
     return {email, password};
 }
 
-// It takes the lines that its message needs, up to four for a refusal that names both members of a form, and none
-// while it is empty, so the form keeps no hole for it.
+// Two lines of room are kept, so that no button moves for a short message; a refusal that names both members of a
+// form takes four.
 Text* AddMessageLine(Object& form) {
-    Object& room = AddColumn(form, "MessageRoom", Sized(kFill, kFit), 0);
+    Object& room = AddRow(form, "MessageRoom", Sized(kFill, kFit), 0);
+    AddBox(room, "TwoLines", Sized(0, 76));
     return &AddText(room, "Message", "", kCaptionText.Bold().Wrapped(), Sized(kFill, kFit));
 }
 
