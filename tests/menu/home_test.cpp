@@ -70,7 +70,7 @@ TEST_F(HomeScreen, ANicknameThatIsTakenKeepsTheOldOne) {
     EXPECT_EQ(hands.Read("NamePrompt/Refusal"), "The nickname Babbage is taken. Choose another one.");
     SavePictures("nickname_taken_prompt");
     hands.Type("NamePrompt/Nickname", "Babbage2");
-    EXPECT_FALSE(hands.Reads("is taken"));
+    EXPECT_FALSE(hands.Sees("NamePrompt/Refusal"));
     hands.Tap("NamePrompt/Confirm");
     EXPECT_TRUE(RunUntil([&] { return !hands.Sees("NamePrompt"); }));
     EXPECT_EQ(SavedNickname(), "Babbage2");

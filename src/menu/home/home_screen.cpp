@@ -22,9 +22,13 @@ class FocusWhenShown final : public Component {
     }
 };
 
-// A reason that was given for the last visit stays with it.
+// A reason given on one visit stays with it.
 class ForgetWhenHidden final : public Component {
-    void OnDisable() override { GetObject().Get<Text>()->text.clear(); }
+public:
+    Object* line = nullptr;
+
+private:
+    void OnDisable() override { line->SetActive(false); }
 };
 
 UIInputField& AddNicknameField(Object& parent, std::string placeholder, std::string_view icon) {
@@ -82,7 +86,8 @@ void AddNamePrompt(Object& popups, MenuPanel& menu) {
     field.GetObject().Add<FocusWhenShown>();
     menu.nameRefusal =
         &AddText(dialog.body, "Refusal", "", kCaptionText.Bold().In(Palette::kAlert).Wrapped(), Sized(kFill, kFit));
-    menu.nameRefusal->GetObject().Add<ForgetWhenHidden>();
+    menu.nameRefusal->GetObject().SetActive(false);
+    dialog.root.Add<ForgetWhenHidden>().line = &menu.nameRefusal->GetObject();
 
     Object& buttons = AddRow(dialog.body, "Buttons", Sized(kFill, kTouchSize));
     AddButton(buttons, "Later", "LATER", ButtonKind::Secondary)

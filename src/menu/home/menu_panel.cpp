@@ -100,7 +100,7 @@ void MenuPanel::OnWake() {
         typing.onEndEdit.Connect(this, &MenuPanel::EndNicknameEdit);
     }
     tempPlayerIDInputField->inputField->onValueChanged.Connect(
-        this, [this](const std::string&) { nameRefusal->text.clear(); });
+        this, [this](const std::string&) { nameRefusal->GetObject().SetActive(false); });
     regionOptions->onChange.Connect([](const std::string& label) {
         NetworkRunnerHandler::instance()->networkSessionData.region = CodeOf(kSessionRegions, label);
     });
@@ -207,7 +207,9 @@ void MenuPanel::TakeNicknameAnswer(const std::optional<BackendError>& refusal) {
 // The warning line fades while the player looks at the keyboard, so the prompt keeps the reason too.
 void MenuPanel::Refuse(const std::string& reason) {
     Warn(reason);
-    if (EnterNamePanel->IsActive()) nameRefusal->text = reason;
+    if (!EnterNamePanel->IsActive()) return;
+    nameRefusal->text = reason;
+    nameRefusal->GetObject().SetActive(true);
 }
 
 void MenuPanel::ResumeBooster() {

@@ -37,7 +37,7 @@ public:
     Utilities::UI::UIInputField* playerIdInputField = nullptr;
     Utilities::UI::UIInputField* tempPlayerIDInputField = nullptr;
     Object* EnterNamePanel = nullptr;
-    // Why the last name was refused, on the prompt until the player types again; empty otherwise.
+    // Why the last name was refused, shown on the prompt until the player types again.
     Text* nameRefusal = nullptr;
     Utilities::UI::UIOptions* regionOptions = nullptr;
     Utilities::UI::UIOptions* gameOptions = nullptr;
