@@ -14,7 +14,7 @@ constexpr int kServiceUnavailable = 1123;
 
 BackendError Unusable(const HttpResponse& response, std::string detail) {
     const char* message = response.status == 0 ? "Cannot reach the server" : "The server's answer could not be read";
-    return {response.status, kServiceUnavailable, "ServiceUnavailable", message, {{"Connection", std::move(detail)}}};
+    return {response.status, kServiceUnavailable, "ServiceUnavailable", message, {}, std::move(detail)};
 }
 
 BackendError ReadError(const HttpResponse& response, const Json& envelope) {

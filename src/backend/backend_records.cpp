@@ -2,10 +2,14 @@
 
 namespace Quorvane::Vantrel {
 
+std::string BackendError::Shown() const {
+    std::string shown = errorMessage;
+    for (const auto& [member, message] : errorDetails) shown += "\n" + member + ": " + message;
+    return shown;
+}
+
 std::string BackendError::Report() const {
-    std::string report = errorMessage;
-    for (const auto& [member, message] : errorDetails) report += "\n" + member + ": " + message;
-    return report;
+    return connectionFault.empty() ? Shown() : Shown() + "\nConnection: " + connectionFault;
 }
 
 }  // namespace Quorvane::Vantrel

@@ -15,7 +15,9 @@ struct BackendSettings {
 };
 
 struct BackendError {
-    // The message, then a line for each detail.
+    // The message, then a line for each detail the service gave: what a player is shown.
+    std::string Shown() const;
+    // The same, then what the connection lacked: for the log.
     std::string Report() const;
     // A cloud script ran, and threw.
     bool IsScriptFailure() const { return error == "JavascriptException"; }
@@ -25,8 +27,9 @@ struct BackendError {
     int status = 0;  // HTTP's; 0 when nothing answered
     int errorCode = 0;
     std::string error;
-    std::string errorMessage;  // fit to show
-    std::vector<std::pair<std::string, std::string>> errorDetails;
+    std::string errorMessage;                                       // fit to show
+    std::vector<std::pair<std::string, std::string>> errorDetails;  // by member of the request
+    std::string connectionFault;                                    // when no sound answer came
 };
 
 using TextsByKey = std::map<std::string, std::string, std::less<>>;

@@ -63,12 +63,49 @@ TEST_F(HomeScreen, ANicknameThatIsTakenKeepsTheOldOne) {
     SaveManager::instance()->SaveAll();
     EXPECT_TRUE(Contains(device.preferences->GetString(SaveManager::saveName), R"("nickname":"Ada")"));
 
+    // The refused name and why stay on the prompt, after the warning line has faded, until the player types.
     ASSERT_TRUE(hands.Sees("NamePrompt"));
+    Run(3);
+    EXPECT_EQ(hands.Read("NamePrompt/Nickname"), "Babbage");
+    EXPECT_EQ(hands.Read("NamePrompt/Refusal"), "The nickname Babbage is taken. Choose another one.");
+    SavePictures("nickname_taken_prompt");
     hands.Type("NamePrompt/Nickname", "Babbage2");
+    EXPECT_FALSE(hands.Sees("NamePrompt/Refusal"));
     hands.Tap("NamePrompt/Confirm");
     EXPECT_TRUE(RunUntil([&] { return !hands.Sees("NamePrompt"); }));
     EXPECT_EQ(SavedNickname(), "Babbage2");
     EXPECT_EQ(hands.Read("Player/Nickname"), "Babbage2");
+}
+
+// LATER answers nothing: an untouched field is no new name, even when it holds one that was just refused.
+TEST_F(HomeScreen, LaterAfterARefusedNameKeepsTheOldOne) {
+    server.accounts.Create("Babbage");
+    hands.Type("Player/Nickname", "Babbage");
+    hands.Press(Key::Return);
+    ASSERT_TRUE(RunUntil([&] { return hands.Sees("NamePrompt"); }));
+    Run(3);
+    hands.Tap("NamePrompt/Later");
+    Run(0.5f);
+    EXPECT_FALSE(hands.Sees("NamePrompt"));
+    EXPECT_FALSE(hands.Reads("Invalid Nickname"));
+    EXPECT_EQ(hands.Read("Player/Nickname"), "Ada");
+    EXPECT_EQ(SavedNickname(), "Ada");
+}
+
+using NewPlayer = LoginScreenTest;
+
+TEST_F(NewPlayer, LaterWithoutANameIsNoMistake) {
+    hands.Tap("NewAccount");
+    hands.Type("RegisterForm/Email", "ada@example.com");
+    hands.Type("RegisterForm/Password", Accounts::kPassword);
+    hands.Tap("Register");
+    hands.Tap("Continue");
+    ASSERT_TRUE(RunUntil([&] { return hands.Sees("NamePrompt"); }, 10)) << hands.Read();
+    hands.Tap("NamePrompt/Later");
+    Run(0.5f);
+    EXPECT_FALSE(hands.Sees("NamePrompt"));
+    EXPECT_FALSE(hands.Reads("Invalid Nickname"));
+    EXPECT_EQ(SavedNickname(), "");
 }
 
 TEST_F(HomeScreen, WarningsAndToastsStandOverEveryOverlay) {

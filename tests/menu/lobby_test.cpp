@@ -144,6 +144,28 @@ TEST_F(PrivateGames, JoiningByACodeThatNoGameHasStartsNothing) {
     EXPECT_EQ(server.relay.server.RoomCount(), 1);
 }
 
+// The code is shown in capitals, and a friend who types it in small letters still finds the game.
+TEST_F(PrivateGames, ACodeTypedInSmallLettersJoins) {
+    Device& friendsPhone = AddDevice();
+    const Hands friendsHands(*this, friendsPhone);
+    server.Launch(friendsPhone);
+    server.SignIn(friendsPhone, "Bob");
+    BuildTeam(hands);
+    BuildTeam(friendsHands);
+    hands.Tap("Private");
+    Run(0.5f);
+    const std::string code = hands.Read("CodeRow/Code");
+    hands.Tap("PrivateGame/Create");
+    ASSERT_TRUE(RunUntil([&] { return app.scenes.ActiveName() == "Jungle_1v1"; }, 30));
+
+    friendsHands.Tap("Private");
+    friendsHands.Type("CodeRow/Code", ToLower(code));
+    EXPECT_EQ(friendsHands.Read("CodeRow/Code"), code);
+    friendsHands.Tap("PrivateGame/Join");
+    EXPECT_TRUE(RunUntil([&] { return friendsPhone.app.scenes.ActiveName() == "Jungle_1v1"; }, 30))
+        << friendsHands.Read("PrivateGame/Status");
+}
+
 using Regions = MenuTest;
 
 // They are only kept, for services that read them; the session's region stays the home screen's.

@@ -39,6 +39,18 @@ TEST_F(LoginForms, ARegistrationIsCheckedRuleByRuleBeforeAnythingIsSent) {
     }
 }
 
+// The login itself checks nothing, so the account service's refusal is all the player learns, and names each mistake.
+TEST_F(LoginForms, ARefusedLoginNamesEveryBadMember) {
+    hands.Type("LoginForm/Email", "nobody");
+    hands.Type("LoginForm/Password", "short");
+    hands.Tap("LogIn");
+    EXPECT_TRUE(RunUntil([&] { return hands.Reads("Invalid input parameters"); }));
+    EXPECT_EQ(hands.Read("LoginForm/MessageRoom"),
+              "Invalid input parameters\nEmail: Email address is not valid.\n"
+              "Password: Password must be between 6 and 100 characters.");
+    SavePictures("login_bad_members");
+}
+
 // The choice, the e-mail and the password of the last login on this phone.
 struct Remembered {
     int choice;

@@ -136,6 +136,52 @@ TEST_F(AccountServiceTest, ARegistrationNamesEveryBadMember) {
         "Password": ["Password must be between 6 and 100 characters."]})"));
 }
 
+// Each bad member is named at once, the title's too, so that a player can mend them all in one go.
+TEST_F(AccountServiceTest, EveryCallNamesEachBadMember) {
+    const struct {
+        std::string call;
+        Json body;
+        std::vector<std::string> members;
+    } cases[] = {
+        {"RegisterPlayFabUser",
+         {{"TitleId", nullptr}, {"Email", "nobody"}, {"Username", "a b"}, {"Password", "short"}},
+         {"TitleId", "Email", "Username", "Password"}},
+        {"RegisterPlayFabUser",
+         {{"TitleId", nullptr}, {"Email", "new@example.com"}, {"Username", "new"}, {"Password", "secret1"}},
+         {"TitleId"}},
+        {"LoginWithEmailAddress", {{"Email", "nobody"}, {"Password", "short"}}, {"Email", "Password"}},
+        {"LoginWithEmailAddress",
+         {{"TitleId", nullptr}, {"Email", "ada@example.com"}, {"Password", "secret1"}},
+         {"TitleId"}},
+        {"LoginWithCustomID",
+         {{"TitleId", 7}, {"CustomId", ""}, {"CreateAccount", "yes"}},
+         {"TitleId", "CustomId", "CreateAccount"}},
+        {"SendAccountRecoveryEmail", {{"TitleId", nullptr}, {"Email", 7}}, {"TitleId", "Email"}},
+        {"UpdateUserData",
+         {{"Data", {{"a", 7}, {"!b", "1"}}}, {"KeysToRemove", "a"}, {"Permission", "All"}},
+         {"Data", "KeysToRemove", "Permission"}},
+        {"GetUserData", {{"PlayFabId", 7}, {"Keys", "save"}}, {"PlayFabId", "Keys"}},
+        {"UpdatePlayerStatistics",
+         {{"Statistics", {{{"StatisticName", ""}, {"Value", 1}}, {{"StatisticName", "A"}, {"Value", "x"}}}}},
+         {"StatisticName", "Value"}},
+        {"GetLeaderboard",
+         {{"StatisticName", ""}, {"StartPosition", -1}, {"MaxResultsCount", 101}},
+         {"StatisticName", "StartPosition", "MaxResultsCount"}},
+        {"GetLeaderboardAroundPlayer",
+         {{"StatisticName", 7}, {"MaxResultsCount", 0}, {"PlayFabId", false}},
+         {"StatisticName", "MaxResultsCount", "PlayFabId"}},
+    };
+    for (const auto& each : cases) {
+        const Json refusal = Call(each.call, each.body, ada);
+        EXPECT_EQ(refusal["errorCode"], 1000) << each.body;
+        std::vector<std::string> named;
+        for (const auto& member : refusal["errorDetails"].items()) named.push_back(member.key());
+        EXPECT_THAT(named, testing::UnorderedElementsAreArray(each.members)) << each.body;
+    }
+    EXPECT_EQ(Call("LoginWithEmailAddress", {{"Email", "new@example.com"}, {"Password", "secret1"}})["errorCode"],
+              1001);
+}
+
 TEST_F(AccountServiceTest, TicketsAreNeededAndExpire) {
     EXPECT_EQ(Call("GetUserData", {})["error"], "NotAuthenticated");
     EXPECT_EQ(Call("GetUserData", {}, {.ticket = "guess"})["error"], "InvalidSessionTicket");

@@ -1,5 +1,7 @@
 #include "kit/widgets/widgets.h"
 
+#include "base/text.h"
+
 namespace Quorvane::Utilities::UI {
 
 // A held key steps slowly at first, then fast.
@@ -9,6 +11,12 @@ constexpr float kSlowSeconds = 2;
 
 void UIButton::OnFrame() {
     if (TakesKeys() && inputsData->accept) button->Click();
+}
+
+void UIInputField::KeepUpperCase() {
+    inputField->onValueChanged.Connect(this, [this](const std::string& text) {
+        if (std::string upper = ToUpper(text); upper != text) inputField->SetText(upper);
+    });
 }
 
 void UIText::OnPointerClick(const PointerEvent&) {

@@ -26,6 +26,8 @@ public:
     void OnPointerClick(const PointerEvent&) override { inputField->Activate(); }
     // It keeps its highlight while the player types.
     void OnPointerExit(const PointerEvent&) override {}
+    // From now on, letters turn to upper case as they are typed or pasted.
+    void KeepUpperCase();
 
     TextField* inputField = nullptr;
 };

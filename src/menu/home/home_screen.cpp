@@ -22,6 +22,15 @@ class FocusWhenShown final : public Component {
     }
 };
 
+// A reason given on one visit stays with it.
+class ForgetWhenHidden final : public Component {
+public:
+    Object* line = nullptr;
+
+private:
+    void OnDisable() override { line->SetActive(false); }
+};
+
 UIInputField& AddNicknameField(Object& parent, std::string placeholder, std::string_view icon) {
     UIInputField& field = AddInputField(parent, "Nickname", std::move(placeholder), Sized(kFill, kTouchSize), icon);
     field.inputField->characterLimit = kLongestNickname;
@@ -75,6 +84,10 @@ void AddNamePrompt(Object& popups, MenuPanel& menu) {
     menu.tempPlayerIDInputField = &AddNicknameField(dialog.body, "Nickname", "user");
     TextField& field = *menu.tempPlayerIDInputField->inputField;
     field.GetObject().Add<FocusWhenShown>();
+    menu.nameRefusal =
+        &AddText(dialog.body, "Refusal", "", kCaptionText.Bold().In(Palette::kAlert).Wrapped(), Sized(kFill, kFit));
+    menu.nameRefusal->GetObject().SetActive(false);
+    dialog.root.Add<ForgetWhenHidden>().line = &menu.nameRefusal->GetObject();
 
     Object& buttons = AddRow(dialog.body, "Buttons", Sized(kFill, kTouchSize));
     AddButton(buttons, "Later", "LATER", ButtonKind::Secondary)

@@ -63,6 +63,9 @@ void MenuPanel::PrivateServer() {
 }
 
 void MenuPanel::NamePanelConfirmButton() {
+    // A refused name left in the box is offered again: a lost connection may have been the reason.
+    const std::string typed = tempPlayerIDInputField->inputField->GetText();
+    if (proposedNickname.empty() && typed != SavedNickname()) ApplyNickname(typed);
     // The prompt stays until the account has taken the name.
     if (!proposedNickname.empty()) return void(confirmAwaitsName = true);
     playerIdInputField->inputField->SetText(SavedNickname());
@@ -89,8 +92,15 @@ void MenuPanel::OnWake() {
     quickPlayButton->button->onClick.Connect(this, &MenuPanel::JoinRandomServer);
     publicSessionsButton->button->onClick.Connect(this, &MenuPanel::JoinPublicServer);
     privateSessionButtons->button->onClick.Connect(this, &MenuPanel::PrivateServer);
-    for (auto* field : {playerIdInputField, tempPlayerIDInputField})
-        field->inputField->onEndEdit.Connect(this, &MenuPanel::ApplyNickname);
+    for (auto* field : {playerIdInputField, tempPlayerIDInputField}) {
+        TextField& typing = *field->inputField;
+        typing.onFocus.Connect(this, [this, &typing](bool focused) {
+            if (focused) nicknameBeforeEdit = typing.GetText();
+        });
+        typing.onEndEdit.Connect(this, &MenuPanel::EndNicknameEdit);
+    }
+    tempPlayerIDInputField->inputField->onValueChanged.Connect(
+        this, [this](const std::string&) { nameRefusal->GetObject().SetActive(false); });
     regionOptions->onChange.Connect([](const std::string& label) {
         NetworkRunnerHandler::instance()->networkSessionData.region = CodeOf(kSessionRegions, label);
     });
@@ -154,6 +164,11 @@ void MenuPanel::AskForDisplayName() {
     });
 }
 
+// Leaving a field as it was, as LATER does, is no new name.
+void MenuPanel::EndNicknameEdit(const std::string& nickname) {
+    if (nickname != nicknameBeforeEdit) ApplyNickname(nickname);
+}
+
 void MenuPanel::ApplyNickname(const std::string& nickname) {
     const bool lettersAndDigits = IsLettersAndDigits(nickname);
     if (lettersAndDigits && nickname.size() >= kShortestNickname) {
@@ -164,9 +179,9 @@ void MenuPanel::ApplyNickname(const std::string& nickname) {
         };
         return PlayfabManager::Instance()->SetUserName(nickname, answer);
     }
-    Warn(lettersAndDigits ? "Invalid Nickname. Use at least 3 letters and numbers."
-                          : "Invalid Nickname. Only letters and numbers allowed.");
     for (auto* field : {playerIdInputField, tempPlayerIDInputField}) field->inputField->SetText("");
+    Refuse(lettersAndDigits ? "Invalid Nickname. Use at least 3 letters and numbers."
+                            : "Invalid Nickname. Only letters and numbers allowed.");
 }
 
 // Only a name that the account has taken is kept, so the save never holds one that another player has.
@@ -179,12 +194,22 @@ void MenuPanel::TakeNicknameAnswer(const std::optional<BackendError>& refusal) {
         return;
     }
     confirmAwaitsName = false;
-    Warn(refusal->IsNameTaken() ? fmt::format("The nickname {} is taken. Choose another one.", nickname)
-                                : "Your nickname could not be saved. Check your connection and try again.");
     playerIdInputField->inputField->SetText(SavedNickname());
-    tempPlayerIDInputField->inputField->SetText("");
+    // The refused name stays to be mended, unless the player has begun another.
+    TextField& prompt = *tempPlayerIDInputField->inputField;
+    if (!prompt.IsFocused()) prompt.SetText(nickname);
     EnterNamePanel->SetActive(true);
-    tempPlayerIDInputField->inputField->Activate();  // for another name at once
+    Refuse(refusal->IsNameTaken() ? fmt::format("The nickname {} is taken. Choose another one.", nickname)
+                                  : "Your nickname could not be saved. Check your connection and try again.");
+    prompt.Activate();  // for another name at once
+}
+
+// The warning line fades while the player looks at the keyboard, so the prompt keeps the reason too.
+void MenuPanel::Refuse(const std::string& reason) {
+    Warn(reason);
+    if (!EnterNamePanel->IsActive()) return;
+    nameRefusal->text = reason;
+    nameRefusal->GetObject().SetActive(true);
 }
 
 void MenuPanel::ResumeBooster() {

@@ -37,6 +37,8 @@ public:
     Utilities::UI::UIInputField* playerIdInputField = nullptr;
     Utilities::UI::UIInputField* tempPlayerIDInputField = nullptr;
     Object* EnterNamePanel = nullptr;
+    // Why the last name was refused, shown on the prompt until the player types again.
+    Text* nameRefusal = nullptr;
     Utilities::UI::UIOptions* regionOptions = nullptr;
     Utilities::UI::UIOptions* gameOptions = nullptr;
     Utilities::UI::UIButton* profilePicOptions = nullptr;
@@ -63,8 +65,10 @@ private:
     void FillPickers();
     Routine LoadProfile();
     void AskForDisplayName();
+    void EndNicknameEdit(const std::string& nickname);
     void ApplyNickname(const std::string& nickname);
     void TakeNicknameAnswer(const std::optional<BackendError>& refusal);
+    void Refuse(const std::string& reason);
     void ResumeBooster();
     void RunBooster(DateTime purchaseTime);
 
@@ -74,6 +78,8 @@ private:
     // Sent to the account, which has not yet answered; and whether the prompt's confirmation waits for that.
     std::string proposedNickname;
     bool confirmAwaitsName = false;
+    // What the field being typed in held when the keyboard came to it: an edit that leaves it so submits nothing.
+    std::string nicknameBeforeEdit;
 };
 
 }  // namespace Quorvane::Vantrel

@@ -65,6 +65,7 @@ Object& AddPublicPage(Object& parent, LobbyUIController& screens) {
 UIInputField& AddCodeField(Object& sheet) {
     Object& row = AddRow(sheet, "CodeRow", Sized(kFill, 120), Space::kS);
     UIInputField& code = AddInputField(row, "Code", "Game code", Fill(), "key");
+    code.KeepUpperCase();  // as the codes are made, so a friend's typing finds the game
     TextField& field = *code.inputField;
     field.characterLimit = kLongestCode;
     field.shown->size = kTitleText.size;

@@ -58,10 +58,12 @@ std::pair<TextField*, TextField*> AddCredentials(Object& form, std::string passw
     return {email, password};
 }
 
-// The room for it is kept, so that no button moves when a message comes.
+// Two lines of room are kept, so that no button moves for a short message; a refusal that names both members of a
+// form takes four.
 Text* AddMessageLine(Object& form) {
-    Object& room = AddBox(form, "MessageRoom", Sized(kFill, 76));
-    return &AddText(room, "Message", "", kCaptionText.Bold().Wrapped(), Fill());
+    Object& room = AddRow(form, "MessageRoom", Sized(kFill, kFit), 0);
+    AddBox(room, "TwoLines", Sized(0, 76));
+    return &AddText(room, "Message", "", kCaptionText.Bold().Wrapped(), Sized(kFill, kFit));
 }
 
 void AddLoginForm(Object& card, Panel& panel) {

@@ -33,7 +33,7 @@ BackendClient::OnError PlayfabManager::Logging(const char* prefix) {
 
 void PlayfabManager::OnFailure_Login(const BackendError& error) {
     LogError("Error: {}", error.Report());
-    ShowError(Page::Login, error.errorMessage);
+    ShowError(Page::Login, error.Shown());
 }
 
 void PlayfabManager::OnStart() {
@@ -45,7 +45,7 @@ void PlayfabManager::Register(const std::string& emailID, const std::string& pas
     const EmailCredentials credentials{emailID, password};
     backend.RegisterPlayFabUser(
         credentials, [this, credentials] { LogInAfterRegistering(credentials); },
-        [](const BackendError& error) { ShowError(Page::Registration, error.errorMessage); });
+        [](const BackendError& error) { ShowError(Page::Registration, error.Shown()); });
 }
 
 void PlayfabManager::LogInAfterRegistering(const EmailCredentials& credentials) {

@@ -64,10 +64,16 @@ ApiCall AccountService::Admit(Needs needs, const Json& body, const WebRequest& r
     ApiCall call{.params = ApiParams(body), .address = request.address, .now = context.now()};
     if (needs == Needs::Ticket) {
         call.player = players.OwnerOfTicket(request.headers.Get("x-authorization"), call.now);
-    } else if (!EqualsIgnoringCase(call.params.Text("TitleId"), titleId)) {
-        throw ApiError{Faults::kInvalidTitleId};
+    } else {
+        RequireTitle(call);
     }
     return call;
+}
+
+// A missing title is named together with the call's own bad members.
+void AccountService::RequireTitle(const ApiCall& call) const {
+    const auto title = call.invalid.Take([&] { return std::optional(call.params.Text("TitleId")); });
+    if (title && !EqualsIgnoringCase(*title, titleId)) throw ApiError{Faults::kInvalidTitleId};
 }
 
 }  // namespace Quorvane::Vantrel

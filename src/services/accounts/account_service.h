@@ -28,6 +28,7 @@ private:
     void Offer(std::string_view name, Needs needs, Owner& owner, Json (Owner::*answer)(const ApiCall&));
     WebResponse Serve(Needs needs, const Answerer& answer, const WebRequest& request);
     ApiCall Admit(Needs needs, const Json& body, const WebRequest& request);
+    void RequireTitle(const ApiCall& call) const;
 
     ServiceContext& context;
     const std::string titleId;

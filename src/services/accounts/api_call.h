@@ -45,6 +45,8 @@ struct ApiCall {
     std::string Subject() const { return params.Has("PlayFabId") ? params.Text("PlayFabId") : player; }
 
     ApiParams params;
+    // What was found invalid so far. A call reads all its members before it acts, then throws them together.
+    mutable InvalidMembers invalid;
     std::string player;  // the ticket's owner; empty in the calls that need none
     std::string address;
     DateTime now;

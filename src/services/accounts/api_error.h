@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "services/router.h"
@@ -66,6 +67,13 @@ class InvalidMembers {
 public:
     // Runs `read`, keeping what it throws for invalid input; any other failure goes on at once.
     void Read(const std::function<void()>& read);
+    // What `read` returns, or an empty value when it found its member invalid.
+    template <class Reader>
+    std::invoke_result_t<Reader> Take(const Reader& read) {
+        std::invoke_result_t<Reader> value{};
+        Read([&] { value = read(); });
+        return value;
+    }
     void ThrowIfAny() const;
 
 private:

@@ -63,7 +63,8 @@ Json MailLinks::AddOrUpdateContactEmail(const ApiCall& call) {
 }
 
 Json MailLinks::SendAccountRecoveryEmail(const ApiCall& call) {
-    const std::string address = call.params.Text("Email");
+    const std::string address = call.invalid.Take([&] { return call.params.Text("Email"); });
+    call.invalid.ThrowIfAny();
     if (!IsEmailAddress(address)) throw ApiError{Faults::kInvalidEmailAddress};
     const auto account = context.database.First("SELECT id, email FROM players WHERE email = ?", address);
     if (!account) throw ApiError{Faults::kAccountNotFound};

@@ -37,10 +37,11 @@ std::string ReadDisplayName(const ApiParams& params) {
     return params.Line("DisplayName", 3, 25);
 }
 
-Registration ReadRegistration(const ApiParams& params) {
-    const bool needsBoth = params.Flag("RequireBothUsernameAndEmail", true);
+Registration ReadRegistration(const ApiCall& call) {
+    const ApiParams& params = call.params;
+    InvalidMembers& invalid = call.invalid;
+    const bool needsBoth = invalid.Take([&] { return params.Flag("RequireBothUsernameAndEmail", true); });
     Registration form;
-    InvalidMembers invalid;
     invalid.Read([&] {
         if (needsBoth || params.Has("Email") || !params.Has("Username")) form.email = params.Email("Email");
     });
@@ -80,7 +81,7 @@ Players::Players(ServiceContext& context, const WalletGuard& walletGuard)
 }
 
 Json Players::Register(const ApiCall& call) {
-    const Registration form = ReadRegistration(call.params);
+    const Registration form = ReadRegistration(call);
     const std::string hash = context.hasher.Hash(form.password);
     Json session;
     database.Transact([&] {
@@ -97,8 +98,9 @@ Json Players::Register(const ApiCall& call) {
 }
 
 Json Players::LoginWithEmailAddress(const ApiCall& call) {
-    const std::string email = call.params.Email("Email");
-    const std::string password = call.params.Password("Password");
+    const std::string email = call.invalid.Take([&] { return call.params.Email("Email"); });
+    const std::string password = call.invalid.Take([&] { return call.params.Password("Password"); });
+    call.invalid.ThrowIfAny();
     const auto account = database.First("SELECT id, password_hash FROM players WHERE email = ?", email);
     if (!account) throw ApiError{Faults::kAccountNotFound};
 
@@ -110,8 +112,9 @@ Json Players::LoginWithEmailAddress(const ApiCall& call) {
 }
 
 Json Players::LoginWithCustomId(const ApiCall& call) {
-    const std::string customId = call.params.Line("CustomId", 1, 100);
-    const bool mayCreate = call.params.Flag("CreateAccount", false);
+    const std::string customId = call.invalid.Take([&] { return call.params.Line("CustomId", 1, 100); });
+    const bool mayCreate = call.invalid.Take([&] { return call.params.Flag("CreateAccount", false); });
+    call.invalid.ThrowIfAny();
     if (!walletGuard(customId, call.address)) throw ApiError{Faults::kWalletNotProven};
     Json session;
     database.Transact([&] {

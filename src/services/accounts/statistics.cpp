@@ -23,11 +23,15 @@ int ReadCount(const ApiParams& params) {
     return params.Has("MaxResultsCount") ? params.IntWithin("MaxResultsCount", 1, 100) : 10;
 }
 
-std::map<std::string, int> ReadValues(const ApiParams& params) {
+// A name found invalid is empty, and is left out.
+std::map<std::string, int> ReadValues(const ApiCall& call) {
     std::map<std::string, int> values;
-    for (const ApiParams& entry : params.Objects("Statistics")) {
-        if (!values.emplace(ReadName(entry), entry.Int("Value")).second) throw ApiError{Faults::kDuplicateStatistic};
+    for (const ApiParams& entry : call.invalid.Take([&] { return call.params.Objects("Statistics"); })) {
+        const std::string name = call.invalid.Take([&] { return ReadName(entry); });
+        const int value = call.invalid.Take([&] { return entry.Int("Value"); });
+        if (!name.empty() && !values.emplace(name, value).second) throw ApiError{Faults::kDuplicateStatistic};
     }
+    call.invalid.ThrowIfAny();
     if (std::ssize(values) > kMostOfAPlayer) throw ApiError{Faults::kTooManyKeys};
     return values;
 }
@@ -60,7 +64,7 @@ Json Statistics::Get(const ApiCall& call) {
 }
 
 Json Statistics::Update(const ApiCall& call) {
-    const std::map<std::string, int> values = ReadValues(call.params);
+    const std::map<std::string, int> values = ReadValues(call);
     database.Transact([&] {
         for (const auto& [name, value] : values) {
             database.Run(
@@ -76,14 +80,19 @@ Json Statistics::Update(const ApiCall& call) {
 }
 
 Json Statistics::GetLeaderboard(const ApiCall& call) {
-    const int start = call.params.IntWithin("StartPosition", 0, std::numeric_limits<int>::max());
-    return Leaderboard(Entries(ReadName(call.params), start, ReadCount(call.params)));
+    const int start =
+        call.invalid.Take([&] { return call.params.IntWithin("StartPosition", 0, std::numeric_limits<int>::max()); });
+    const std::string name = call.invalid.Take([&] { return ReadName(call.params); });
+    const int count = call.invalid.Take([&] { return ReadCount(call.params); });
+    call.invalid.ThrowIfAny();
+    return Leaderboard(Entries(name, start, count));
 }
 
 Json Statistics::GetLeaderboardAroundPlayer(const ApiCall& call) {
-    const std::string name = ReadName(call.params);
-    const int count = ReadCount(call.params);
-    const std::string player = call.Subject();
+    const std::string name = call.invalid.Take([&] { return ReadName(call.params); });
+    const int count = call.invalid.Take([&] { return ReadCount(call.params); });
+    const std::string player = call.invalid.Take([&] { return call.Subject(); });
+    call.invalid.ThrowIfAny();
     players.RequireExisting(player);
 
     if (const auto position = PositionOf(player, name)) {

@@ -30,15 +30,17 @@ void Check(const std::string& key, const std::optional<std::string>& value) {
     if (key == kVerified && value == "true") throw ApiError::Invalid("Data", "Only the server can verify an account.");
 }
 
-Changes ReadChanges(const ApiParams& params) {
+Changes ReadChanges(const ApiCall& call) {
+    const ApiParams& params = call.params;
     if (!params.Has("Data") && !params.Has("KeysToRemove"))
         throw ApiError::Invalid("Data", "The Data field is required.");
-    Changes changes = params.TextsByKey("Data");
-    for (std::string& key : params.Texts("KeysToRemove")) changes.emplace_back(std::move(key), std::nullopt);
+    Changes changes = call.invalid.Take([&] { return params.TextsByKey("Data"); });
+    for (std::string& key : call.invalid.Take([&] { return params.Texts("KeysToRemove"); }))
+        changes.emplace_back(std::move(key), std::nullopt);
     if (changes.size() > kMostKeysInAWrite) throw ApiError{Faults::kTooManyKeys};
     for (auto& [key, value] : changes) {
         key = std::string(Trim(key));
-        Check(key, value);
+        call.invalid.Read([&] { Check(key, value); });
     }
     return changes;
 }
@@ -64,8 +66,9 @@ UserData::UserData(Database& database, Players& players) : database(database), p
 }
 
 Json UserData::Get(const ApiCall& call) {
-    const std::string player = call.Subject();
-    const std::vector<std::string> keys = call.params.Texts("Keys");
+    const std::string player = call.invalid.Take([&] { return call.Subject(); });
+    const std::vector<std::string> keys = call.invalid.Take([&] { return call.params.Texts("Keys"); });
+    call.invalid.ThrowIfAny();
     players.RequireExisting(player);
 
     std::vector<Row> entries;
@@ -84,8 +87,9 @@ Json UserData::Get(const ApiCall& call) {
 }
 
 Json UserData::Update(const ApiCall& call) {
-    const Changes changes = ReadChanges(call.params);
-    const bool isPublic = ReadIsPublic(call.params);
+    const Changes changes = call.invalid.Take([&] { return ReadChanges(call); });
+    const bool isPublic = call.invalid.Take([&] { return ReadIsPublic(call.params); });
+    call.invalid.ThrowIfAny();
     std::int64_t version = 0;
     database.Transact([&] {
         for (const auto& [key, value] : changes) {
