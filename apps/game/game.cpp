@@ -2,6 +2,7 @@
 
 #include "catalog/modes/game_mode_data.h"
 #include "engine/scene/app.h"
+#include "game/account_wiring.h"
 #include "game/match_wiring.h"
 #include "kit/kit_services.h"
 #include "kit/messages/developer_overlay.h"
@@ -23,6 +24,7 @@ void AddLastingObjects(Object& root, const GameOptions& options) {
     const BuildScope scope;
     Utilities::UI::AddKitServices(root);
     AddDeveloperOverlay(root, options.dev);
+    AddAccountSigns(root);
 }
 
 }  // namespace

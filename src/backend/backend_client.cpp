@@ -98,13 +98,17 @@ void BackendClient::LoginWithCustomID(const CustomIdLogin& request, OnSuccess<> 
 }
 
 void BackendClient::LogIn(std::string_view call, const Json& body, OnSuccess<> onSuccess, OnError onError) {
-    const auto read = [](const Json& data) { return data.at("SessionTicket").get<std::string>(); };
-    const auto open = [this, onSuccess](const std::string& ticket) {
-        channel.OpenSession(ticket);
+    using Session = std::pair<std::string, std::string>;
+    const auto read = [](const Json& data) {
+        return Session(data.at("SessionTicket").get<std::string>(), TextOf(Member(data, "PlayFabId")));
+    };
+    const auto open = [this, onSuccess](const Session& session) {
+        channel.OpenSession(session.first);
+        playerId = session.second;
         onSuccess();
     };
-    channel.EndSession();
-    channel.SendInSession(call, WithTitle(body), Reading<std::string>(read, open, onError));
+    EndSession();
+    channel.SendInSession(call, WithTitle(body), Reading<Session>(read, open, onError));
 }
 
 void BackendClient::SendAccountRecoveryEmail(const std::string& email, OnSuccess<> onSuccess, OnError onError) {

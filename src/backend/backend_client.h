@@ -19,7 +19,9 @@ public:
     void LoginWithEmailAddress(const EmailCredentials& request, OnSuccess<> onSuccess, OnError onError);
     void LoginWithCustomID(const CustomIdLogin& request, OnSuccess<> onSuccess, OnError onError);
     void SendAccountRecoveryEmail(const std::string& email, OnSuccess<> onSuccess, OnError onError);
-    void ForgetAllCredentials() { channel.EndSession(); }
+    void ForgetAllCredentials() { EndSession(); }
+    // The account of the session that the last login opened; empty before it, after it, and when not told.
+    const std::string& PlayerId() const { return playerId; }
 
     void AddOrUpdateContactEmail(const std::string& email, OnSuccess<> onSuccess, OnError onError);
     void UpdateUserTitleDisplayName(const std::string& name, OnSuccess<std::string> onSuccess, OnError onError);
@@ -43,7 +45,13 @@ public:
 private:
     void LogIn(std::string_view call, const nlohmann::json& body, OnSuccess<> onSuccess, OnError onError);
 
+    void EndSession() {
+        channel.EndSession();
+        playerId.clear();
+    }
+
     BackendChannel channel;
+    std::string playerId;
 };
 
 }  // namespace Quorvane::Vantrel

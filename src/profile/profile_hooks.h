@@ -31,6 +31,11 @@ struct ProfileHooks {
 
     // This login's cloud save has not come, so nothing is saved to the account until it does. Once a login.
     Signal<> onProgressNotSaved;
+    // True while progress fails to reach the account (`PlayfabManager::IsBehind`); false once it lands, or at logout.
+    Signal<bool> onAccountBehind;
+    // A download replaced progress that this device had not got into the account, since the account's copy had moved
+    // on elsewhere.
+    Signal<> onUnsentProgressReplaced;
 
     Signal<const LoginMessage&> onLoginMessage;
     Signal<> onLoginAbandoned;  // a login or registration has ended without a message

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "base/text.h"
 #include "profile/account/playfab_manager.h"
 #include "profile/objectives/objective_manager.h"
@@ -15,13 +17,68 @@ class AccountTest : public DeviceTest {
 protected:
     AccountTest() {
         accounts.Launch(device);
-        device.http->server = [this](const HttpRequest& request) {
-            sent.push_back(request.url + request.body);
-            return !failing.empty() && Contains(sent.back(), failing) ? HttpResponse::NoAnswer("cut")
-                                                                      : accounts.Answer(request);
-        };
+        Serve(device);
         hooks.onLoginMessage.Connect([this](const LoginMessage& message) { messages.push_back(message.text); });
         hooks.onRefreshLobbyHud.Connect([] { Account().UpdatePlayerStatistic(LiveProfile().Trophy); });
+    }
+
+    // Answers as the account service does, unless the request holds `failing` or the service is `down`.
+    void Serve(Device& served) {
+        served.http->server = [this](const HttpRequest& request) {
+            sent.push_back(request.url + request.body);
+            const bool cut = down || (!failing.empty() && Contains(sent.back(), failing));
+            return cut ? HttpResponse::NoAnswer("Cannot reach the server") : accounts.Answer(request);
+        };
+    }
+
+    // The same phone started again: its preferences are kept, and it has not logged in yet.
+    Device& Restart(Device& phone) {
+        phone.With([&] { phone.app.onQuit.Emit(); });
+        const std::shared_ptr<Preferences> preferences = phone.preferences;
+        RemoveDevice(phone);
+        Device& again = AddDevice(preferences);
+        accounts.Launch(again);
+        Serve(again);
+        return again;
+    }
+
+    // What the account holds, as a phone that never played on it sees it after logging in.
+    struct Held {
+        int xp = 0, credits = 0, trophies = 0;
+        bool hasSword = false;
+    };
+    Held HeldByTheAccount(const std::string& name) {
+        Device& fresh = AddDevice();
+        accounts.Launch(fresh);
+        Serve(fresh);
+        EXPECT_TRUE(accounts.LogIn(fresh, name));
+        const Held held = fresh.With([] {
+            const PlayerData& profile = LiveProfile();
+            return Held{profile.XP, static_cast<int>(profile.Credits), profile.Trophy, profile.IsItemUnlocked(kSword)};
+        });
+        fresh.With([] { Account().Logout(false); });
+        RemoveDevice(fresh);
+        return held;
+    }
+
+    // Writes the account's save as another device would have, without any client rule.
+    void WriteCloudSaveElsewhere(const std::string& name, int xp) {
+        const auto call = [this](const std::string& path, const std::string& body, const std::string& ticket = "") {
+            HttpRequest request{
+                "POST", "http://server.test/Client/" + path, {{"Content-Type", "application/json"}}, body};
+            if (!ticket.empty()) request.headers.emplace_back("X-Authorization", ticket);
+            return nlohmann::json::parse(accounts.Answer(request).body);
+        };
+        const auto login =
+            call("LoginWithEmailAddress", fmt::format(R"({{"TitleId":"LOCAL","Email":"{}","Password":"{}"}})",
+                                                      Accounts::EmailOf(name), Accounts::kPassword));
+        const std::string ticket = login["data"]["SessionTicket"];
+        Utilities::SaveData::SaveData save;
+        save.autoSaveSlots.resize(1);
+        save.autoSaveSlots[0].playerData->XP = xp;
+        nlohmann::json body;
+        body["Data"]["save"] = save.ToJson();
+        ASSERT_FALSE(call("UpdateUserData", body.dump(), ticket).contains("error"));
     }
 
     static PlayfabManager& Account() { return *PlayfabManager::Instance(); }
@@ -44,9 +101,13 @@ protected:
     static constexpr const char* kUpload = R"({"Data":{"save")";
     static constexpr const char* kDownload = R"({"Keys":["save"]})";
 
+    static constexpr const char* kSword = "sword";
+    static constexpr const char* kStatistic = "UpdatePlayerStatistics";
+
     Accounts accounts{*this, true};
     ProfileHooks& hooks = Service<ProfileHooks>();
     std::string failing;  // requests that hold this get no answer
+    bool down = false;    // nor do any
     std::vector<std::string> sent;
     std::vector<std::string> messages;
 };
@@ -142,10 +203,12 @@ TEST_F(AccountTest, ACloudSaveThatWasNotReadIsNeverOverwritten) {
 }
 
 // Until this login's save has come nothing is uploaded, so a cut download is tried again, ever more slowly, and the
-// player is told once that the account is not keeping up.
+// player is told once that the account is not keeping up. The copy that comes at last is the one that this device
+// played on, so what it earned meanwhile is kept, and sent.
 TEST_F(AccountTest, ADownloadThatFailedIsTriedAgainUntilItComes) {
-    int told = 0;
+    int told = 0, replaced = 0;
     hooks.onProgressNotSaved.Connect([&] { ++told; });
+    hooks.onUnsentProgressReplaced.Connect([&] { ++replaced; });
     accounts.Create("Ada");
     accounts.LogIn(device, "Ada");
     Earn({{"XP", 3}});
@@ -160,13 +223,155 @@ TEST_F(AccountTest, ADownloadThatFailedIsTriedAgainUntilItComes) {
     }
     Earn({{"XP", 1}});
     EXPECT_EQ(CountSent(kUpload), 0);
+    EXPECT_TRUE(Account().IsBehind());
 
     failing.clear();
-    Run(PlayfabManager::kLastDownloadRetrySeconds);
+    Run(PlayfabManager::kLastRetrySeconds);
     EXPECT_EQ(CountSent(kDownload), 5);
-    EXPECT_EQ(LiveProfile().XP, 3);
-    Earn({{"XP", 1}});
+    EXPECT_EQ(LiveProfile().XP, 4);
     EXPECT_GT(CountSent(kUpload), 0);
+    EXPECT_FALSE(Account().IsBehind());
+    EXPECT_FALSE(Account().HasUnsentProgress());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(replaced, 0);
+    LogOutAndWait();
+    EXPECT_EQ(HeldByTheAccount("Ada").xp, 4);
+}
+
+// Had another device written the account's save meanwhile, that copy wins, and the player reads why.
+TEST_F(AccountTest, ALateDownloadThatMovedOnElsewhereReplacesUnsentProgressAndSaysSo) {
+    int replaced = 0;
+    hooks.onUnsentProgressReplaced.Connect([&] { ++replaced; });
+    accounts.Create("Ada");
+    accounts.LogIn(device, "Ada");
+    Earn({{"XP", 3}});
+    LogOutAndWait();
+
+    failing = kDownload;
+    ASSERT_TRUE(accounts.LogIn(device, "Ada"));
+    Run(3);
+    Earn({{"XP", 1}});
+    WriteCloudSaveElsewhere("Ada", 50);
+    failing.clear();
+    Run(5);
+    EXPECT_EQ(LiveProfile().XP, 50);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_FALSE(Account().HasUnsentProgress());
+
+    // Nothing is unsent any more, so the next copy that moved on replaces nothing worth a word.
+    WriteCloudSaveElsewhere("Ada", 60);
+    Account().DownloadJsonFileFromPlayfab();
+    accounts.Settle();
+    EXPECT_EQ(LiveProfile().XP, 60);
+    EXPECT_EQ(replaced, 1);
+}
+
+// The service is down when a match ends: the reward is tried again, ever more slowly but at least once a minute,
+// and a sign says that it has not reached the account until it has.
+TEST_F(AccountTest, ARewardEarnedWhileTheServiceIsDownReachesItOnceItIsBack) {
+    std::vector<bool> signs;
+    hooks.onAccountBehind.Connect([&](bool behind) { signs.push_back(behind); });
+    accounts.Create("Ada");
+    accounts.LogIn(device, "Ada");
+    Run(1);
+    const auto before = CountSent(kUpload);
+    down = true;
+    Earn({{"XP", 30}, {"Credits", 340}, {"Trophy", 50}, {kSword, 1}});
+    EXPECT_TRUE(Account().IsBehind());
+    EXPECT_TRUE(Account().IsRetrying());
+    Run(300);
+    const auto tries = CountSent(kUpload) - before;
+    EXPECT_GE(tries, 8);   // 2, 4, 8, 16, 32, 60, 60, 60... seconds apart
+    EXPECT_LE(tries, 12);  // not one a frame
+    EXPECT_TRUE(Account().HasUnsentProgress());
+
+    down = false;
+    Run(PlayfabManager::kLastRetrySeconds + 1);
+    EXPECT_FALSE(Account().IsBehind());
+    EXPECT_FALSE(Account().IsRetrying());
+    EXPECT_FALSE(Account().HasUnsentProgress());
+    EXPECT_THAT(signs, ElementsAre(true, false));
+
+    LogOutAndWait();
+    const Held held = HeldByTheAccount("Ada");
+    EXPECT_EQ(held.xp, 30);
+    EXPECT_EQ(held.credits, 340);
+    EXPECT_EQ(held.trophies, 50);
+    EXPECT_TRUE(held.hasSword);
+}
+
+// The game is closed while the service is down, and opened again once it is back: the account's copy is still the
+// one that the phone last had, so the phone's save is ahead of it, and goes up.
+TEST_F(AccountTest, AnUnsentRewardOutlivesARestart) {
+    accounts.Create("Ada");
+    accounts.LogIn(device, "Ada");
+    Earn({{"XP", 3}});
+    down = true;
+    Earn({{"XP", 30}, {"Credits", 340}, {"Trophy", 50}, {kSword, 1}});
+    Run(5);
+
+    Device& again = Restart(device);
+    down = false;
+    Run(9);
+    EXPECT_TRUE(again.With([] { return Account().HasUnsentProgress(); }));
+    ASSERT_TRUE(accounts.LogIn(again, "Ada"));
+    accounts.Settle();
+    again.With([&] {
+        EXPECT_EQ(LiveProfile().XP, 33);
+        EXPECT_EQ(LiveProfile().Trophy, 50);
+        EXPECT_FALSE(Account().HasUnsentProgress());
+        Account().Logout(false);
+    });
+    Run(9);
+    const Held held = HeldByTheAccount("Ada");
+    EXPECT_EQ(held.xp, 33);
+    EXPECT_EQ(held.credits, 340);
+    EXPECT_EQ(held.trophies, 50);
+    EXPECT_TRUE(held.hasSword);
+}
+
+// The save lands but the statistic does not; returning to the menu reads the old count, which must not win.
+TEST_F(AccountTest, TheTrophyStatisticIsTriedAgainAndItsOldCountNeverWins) {
+    accounts.Create("Ada");
+    accounts.LogIn(device, "Ada");
+    Earn({{"Trophy", 50}});
+    failing = kStatistic;
+    Earn({{"XP", 10}, {"Trophy", 25}});
+    EXPECT_TRUE(Account().IsBehind());
+    Account().InitialiseGame();  // the lobby again, as after a match
+    accounts.Settle();
+    EXPECT_EQ(LiveProfile().Trophy, 75);
+    const auto tries = CountSent(kStatistic);
+
+    failing.clear();
+    Run(8);
+    EXPECT_GT(CountSent(kStatistic), tries);
+    EXPECT_FALSE(Account().IsBehind());
+    LogOutAndWait();
+    EXPECT_EQ(HeldByTheAccount("Ada").trophies, 75);
+}
+
+// The developer panel's download, pressed while the login's download is tried again, adds no second loop, and the
+// logout ends the one there is.
+TEST_F(AccountTest, OneRetryAtATimeAndALogoutEndsIt) {
+    int told = 0;
+    hooks.onProgressNotSaved.Connect([&] { ++told; });
+    accounts.Create("Ada");
+    failing = kDownload;
+    ASSERT_TRUE(accounts.LogIn(device, "Ada"));
+    for (int press = 0; press < 3; ++press) {
+        Run(1);
+        Account().DownloadJsonFileFromPlayfab();
+    }
+    Run(60);
+    // One loop: 0, 2, 6, 14, 30 and 62 seconds after the login, with the three presses besides.
+    EXPECT_EQ(CountSent(kDownload), 9);
+
+    Account().Logout(false);
+    EXPECT_FALSE(Account().IsRetrying());
+    const auto tries = CountSent(kDownload);
+    Run(300);
+    EXPECT_EQ(CountSent(kDownload), tries);
     EXPECT_EQ(told, 1);
 }
 

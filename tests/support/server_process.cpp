@@ -11,9 +11,13 @@ ServerProcess::ServerProcess(std::vector<std::string> options) : command(std::mo
 }
 
 void ServerProcess::KillAndRestart() {
+    Kill();
+    Start();
+}
+
+void ServerProcess::Kill() {
     process->Signal(SIGKILL);
     process->Wait();
-    Start();
 }
 
 void ServerProcess::Start() {

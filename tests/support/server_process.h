@@ -12,6 +12,9 @@ public:
 
     // Ends it with SIGKILL, and starts it again on the same data and ports.
     void KillAndRestart();
+    // The same in two steps, for an outage that lasts.
+    void Kill();
+    void Restart() { Start(); }
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(httpPort); }
     int Id() const { return process->Id(); }

@@ -156,10 +156,9 @@ void PlayfabManager::Logout(bool isAutoLogout) {
 void PlayfabManager::ForgetLogin() {
     backend.ForgetAllCredentials();
     loggedIn = trophyStatsUpdatedOnSave = mayUpload = objectivesAwaitDownload = knowsPlayerId = knowsLink = false;
-    toldOfUnsavedProgress = false;
-    downloadRetrySeconds = kFirstDownloadRetrySeconds;
     username = masterPlayerAccountID = linkedPlayerID = "";
-    for (const RoutineHandle& routine : {contactRetry, linkCheck, firstUpload, downloadRetry}) routine.Stop();
+    for (const RoutineHandle& routine : {contactRetry, linkCheck, firstUpload}) routine.Stop();
+    ForgetProgress();
 }
 
 void PlayfabManager::SetPlayerCustomProperty(const std::string& key, const std::string& value) {

@@ -5,6 +5,15 @@
 
 namespace Quorvane::Vantrel {
 
+// A write of progress that has not landed yet; a newer one of the same kind replaces it.
+template <class Value>
+struct UnsentWrite {
+    Value value;
+    int version = 0;
+    bool failed = false;  // since a write of its kind last landed
+    int sent = 0;         // the version last sent, while it may still land
+};
+
 // The game's side of the player's account. What the player must see goes out through `ProfileHooks`; the rest is
 // logged.
 class PlayfabManager : public Singleton<PlayfabManager> {
@@ -14,9 +23,9 @@ public:
     static constexpr double kLoginGuardSeconds = 8;
     // How long the name lookup and the wallet link wait for their answers.
     static constexpr float kAnswerSeconds = 3;
-    // A download that failed is tried again after a wait that doubles each time, up to the last.
-    static constexpr float kFirstDownloadRetrySeconds = 2;
-    static constexpr float kLastDownloadRetrySeconds = 60;
+    // What failed of a login's download and writes is tried again after a wait that doubles each time, up to the last.
+    static constexpr float kFirstRetrySeconds = 2;
+    static constexpr float kLastRetrySeconds = 60;
 
     void OnWake() override { BecomeLastingInstance(); }
     void OnStart() override;
@@ -51,13 +60,22 @@ public:
 
     // The cloud save, trophies and leaderboards: playfab_progress.cpp.
 
-    // Sends nothing until this login's download has been applied, or has found no save.
+    // Sends nothing until this login's download has been applied, or has found no save; then tries until it lands.
     void UploadJsonFileToPlayfab(const std::string& jsonContent, const std::string& key);
+    // Keeps the device's own save instead when it holds progress on top of the very copy that comes.
     void DownloadJsonFileFromPlayfab() { Download(kMostDownloads); }
     void GetTrophyStats();
+    // Tries until it lands, as the save does.
     void UpdatePlayerStatistic(int value);
     void GetLeaderboard();
     void ShowLeaderboardAroundPlayer();
+
+    // Whether this device holds progress that the account has not acknowledged, of this run or an earlier one.
+    bool HasUnsentProgress() const;
+    // Whether that progress is failing to reach the account, while logged in: what the player is shown.
+    bool IsBehind() const { return behind; }
+    // Whether something of this login is waiting to be tried again. There is never more than one such wait.
+    bool IsRetrying() const { return retry.IsRunning(); }
 
     bool loggedIn = false;
     std::string username;
@@ -84,10 +102,21 @@ private:
     void ReadAccountInfo(BackendClient::OnSuccess<AccountInfo> onSuccess);
 
     void Download(int triesLeft);
-    void RetryDownload(int triesLeft);
     void ApplyDownload(const std::string& save);
+    void KeepLocalSave();
     Routine StartCloudSave(int triesLeft);
+    void SettleDownload();
     void RelaunchObjectives();
+    void AdoptTrophies(int statistic);
+    void SendWrites();
+    void SendSave();
+    void SendTrophies();
+    void Landed();
+    void Failed();
+    void ScheduleRetry();
+    void RetryNow();
+    void ShowWhetherBehind();
+    void ForgetProgress();
 
     BackendClient backend;
     RoutineHandle heartbeatCoroutine;
@@ -96,8 +125,20 @@ private:
     RoutineHandle contactRetry;
     RoutineHandle linkCheck;
     RoutineHandle firstUpload;
-    RoutineHandle downloadRetry;
-    float downloadRetrySeconds = kFirstDownloadRetrySeconds;
+    // What of it has not reached the account yet, and the one wait to try again.
+    RoutineHandle retry;
+    float retrySeconds = kFirstRetrySeconds;
+    using UnsentSave = UnsentWrite<std::pair<std::string, std::string>>;  // the key and the save
+    std::optional<UnsentSave> unsentSave;
+    std::optional<UnsentWrite<int>> unsentTrophies;
+    std::optional<int> heldStatistic;  // came before this login's download, so waits for it
+    int writeVersions = 0;
+    int logins = 0;  // answers to writes of an earlier login are dropped
+    int downloadTries = kMostDownloads;
+    bool downloadFailed = false;
+    bool cloudUnreadable = false;
+    bool statisticReadFailed = false;
+    bool behind = false;
     bool toldOfUnsavedProgress = false;
     bool trophyStatsUpdatedOnSave = false;
     bool mayUpload = false;

@@ -2,9 +2,13 @@
 #include "profile/objectives/objective_manager.h"
 #include "profile/profile_hooks.h"
 #include "profile/save/save_manager.h"
+#include "profile/save/save_sync.h"
 
 namespace Quorvane::Vantrel {
 namespace {
+
+using Utilities::SaveData::SaveDigest;
+using Utilities::SaveData::SaveSync;
 
 constexpr const char* kTrophyStatistic = "Trophy";
 constexpr int kTopRows = 50;
@@ -28,43 +32,79 @@ void OnLeaderboardFailure(const BackendError& error) {
 
 }  // namespace
 
+// Held until this login's download has settled; from then on each is tried until it lands, newest state only.
 void PlayfabManager::UploadJsonFileToPlayfab(const std::string& jsonContent, const std::string& key) {
-    if (!mayUpload) return;
-    ++uploadsUnderWay;
-    backend.UpdateUserData(
-        {key, jsonContent}, [this] { --uploadsUnderWay; },
-        [this](const BackendError& error) {
-            --uploadsUnderWay;
-            LogError("Error uploading JSON file: {}", error.Report());
-        });
+    if (!loggedIn) return;
+    SaveSync sync = SaveSync::Read();
+    if (!sync.unsent && SaveDigest(jsonContent) != sync.copy) {
+        sync.unsent = true;
+        sync.Write();
+    }
+    unsentSave = UnsentSave{{key, jsonContent}, ++writeVersions, unsentSave && unsentSave->failed};
+    SendWrites();
 }
 
 void PlayfabManager::Download(int triesLeft) {
+    downloadTries = triesLeft;
     const auto receive = [this, triesLeft](const std::optional<std::string>& save) {
-        downloadRetrySeconds = kFirstDownloadRetrySeconds;
-        if (save) return ApplyDownload(*save);
-        firstUpload = StartRoutine(StartCloudSave(triesLeft - 1));
+        downloadFailed = false;
+        retrySeconds = kFirstRetrySeconds;
+        if (save) {
+            ApplyDownload(*save);
+        } else {
+            firstUpload = StartRoutine(StartCloudSave(triesLeft - 1));
+        }
+        ShowWhetherBehind();
     };
-    const auto failed = [this, triesLeft](const BackendError& error) {
+    const auto failed = [this](const BackendError& error) {
         LogError("Error downloading JSON file: {}", error.Report());
-        if (!mayUpload) RetryDownload(triesLeft);
+        if (mayUpload || cloudUnreadable) return;  // this login's save is in: only a second look has failed
+        downloadFailed = true;
+        if (!std::exchange(toldOfUnsavedProgress, true)) Service<ProfileHooks>().onProgressNotSaved.Emit();
+        Failed();
     };
     backend.GetUserData(SaveManager::saveName, receive, failed);
 }
 
-// Until the download comes, nothing of this login reaches the account, and the player is told so once.
-void PlayfabManager::RetryDownload(int triesLeft) {
-    if (!std::exchange(toldOfUnsavedProgress, true)) Service<ProfileHooks>().onProgressNotSaved.Emit();
-    const float wait =
-        std::exchange(downloadRetrySeconds, std::min(2 * downloadRetrySeconds, kLastDownloadRetrySeconds));
-    downloadRetry = After(wait, [this, triesLeft] { Download(triesLeft); });
-}
-
+// The copy that comes wins, as it always did, unless it is the very copy on which this device's unsent progress was
+// made: then nobody has written since, and the device's save is ahead.
 void PlayfabManager::ApplyDownload(const std::string& save) {
+    SaveManager& saves = *SaveManager::instance();
+    const SaveSync sync = SaveSync::Read();
+    const std::string copy = SaveDigest(save);
+    const std::string& account = backend.PlayerId();
+    const bool isOwnCopy = !copy.empty() && !account.empty() && sync.account == account && sync.copy == copy;
+    if (isOwnCopy && sync.unsent) return KeepLocalSave();
+
+    const bool replacesUnsent =
+        !copy.empty() && sync.unsent && !sync.account.empty() && SaveDigest(saves.GetData().ToJson()) != copy;
+    // In step from here, so the copy that is sent back as it comes is no progress.
+    if (!copy.empty()) SaveSync{account, copy}.Write();
+    unsentTrophies.reset();  // this device's count gives way to the account's, as its save does
     // Open already for what the screens save as they refresh; shut again rather than bury a save that we cannot read.
     mayUpload = true;
-    mayUpload = SaveManager::instance()->ReadDownloadedSaveData(save);
-    if (mayUpload) RelaunchObjectives();
+    mayUpload = saves.ReadDownloadedSaveData(save);
+    if (!mayUpload) {
+        cloudUnreadable = true;
+        if (heldStatistic) AdoptTrophies(*std::exchange(heldStatistic, std::nullopt));
+        return;
+    }
+    if (replacesUnsent) {
+        LogError("The account's save had moved on elsewhere, and replaced progress of this device that it lacked.");
+        Service<ProfileHooks>().onUnsentProgressReplaced.Emit();
+    }
+    SettleDownload();
+}
+
+void PlayfabManager::KeepLocalSave() {
+    LogInfo("The account has the save that this device last had, so this device's later progress is kept and sent.");
+    SaveSync sync = SaveSync::Read();
+    sync.trophiesUnsent = true;  // the statistic, too, follows this device's count
+    sync.Write();
+    mayUpload = true;
+    SaveManager::instance()->UploadJsonFileToPlayfab();
+    if (trophyStatsUpdatedOnSave) UpdatePlayerStatistic(LiveProfile().Trophy);
+    SettleDownload();
 }
 
 // A new account starts from an empty save, which is read back once it has been sent.
@@ -78,9 +118,15 @@ Routine PlayfabManager::StartCloudSave(int triesLeft) {
         co_await Until([this] { return uploadsUnderWay == 0; });
         Download(triesLeft);
     } else {
-        RelaunchObjectives();
+        SettleDownload();
         saves.UpdateGameData();
     }
+}
+
+void PlayfabManager::SettleDownload() {
+    RelaunchObjectives();
+    if (heldStatistic) AdoptTrophies(*std::exchange(heldStatistic, std::nullopt));
+    SendWrites();
 }
 
 void PlayfabManager::RelaunchObjectives() {
@@ -90,20 +136,150 @@ void PlayfabManager::RelaunchObjectives() {
 
 void PlayfabManager::GetTrophyStats() {
     if (!loggedIn) return;
-    const auto adopt = [this](const std::optional<int>& statistic) {
-        const int trophies = statistic.value_or(0);
-        if (std::exchange(LiveProfile().Trophy, trophies) != trophies) SaveManager::instance()->AutoSave();
-        trophyStatsUpdatedOnSave = true;
-        Service<ProfileHooks>().onRefreshShopHeader.Emit();
-        Service<ProfileHooks>().onRefreshLobbyHud.Emit();
+    const auto arrived = [this](const std::optional<int>& statistic) {
+        statisticReadFailed = false;
+        // Until this login's save is settled, it is not known whose count is ahead.
+        if (!mayUpload && !cloudUnreadable) return void(heldStatistic = statistic.value_or(0));
+        AdoptTrophies(statistic.value_or(0));
     };
-    backend.GetPlayerStatistics(kTrophyStatistic, adopt, Logging("Error retrieving player statistics: "));
+    const auto failed = [this](const BackendError& error) {
+        LogError("Error retrieving player statistics: {}", error.Report());
+        if (!loggedIn || trophyStatsUpdatedOnSave) return;
+        statisticReadFailed = true;
+        ScheduleRetry();
+    };
+    backend.GetPlayerStatistics(kTrophyStatistic, arrived, failed);
+}
+
+// The service's count replaces the profile's, unless this device has a count that has not reached the service.
+void PlayfabManager::AdoptTrophies(int statistic) {
+    trophyStatsUpdatedOnSave = true;
+    if (unsentTrophies || SaveSync::Read().trophiesUnsent) {
+        UpdatePlayerStatistic(LiveProfile().Trophy);
+    } else if (std::exchange(LiveProfile().Trophy, statistic) != statistic) {
+        SaveManager::instance()->AutoSave();
+    }
+    Service<ProfileHooks>().onRefreshShopHeader.Emit();
+    Service<ProfileHooks>().onRefreshLobbyHud.Emit();
 }
 
 void PlayfabManager::UpdatePlayerStatistic(int value) {
     if (!trophyStatsUpdatedOnSave || !loggedIn) return;
-    backend.UpdatePlayerStatistics(
-        {kTrophyStatistic, value}, [] {}, [](const BackendError&) {});
+    if (unsentTrophies && unsentTrophies->value == value) return;  // on its way, or waiting to be tried again
+    unsentTrophies = UnsentWrite<int>{value, ++writeVersions, unsentTrophies && unsentTrophies->failed};
+    SaveSync sync = SaveSync::Read();
+    sync.trophiesUnsent = true;
+    sync.Write();
+    SendWrites();
+}
+
+// Every write of progress to the account leaves from here.
+void PlayfabManager::SendWrites() {
+    if (!loggedIn || !mayUpload) return;
+    if (unsentSave && unsentSave->sent != unsentSave->version) SendSave();
+    if (unsentTrophies && unsentTrophies->sent != unsentTrophies->version) SendTrophies();
+}
+
+void PlayfabManager::SendSave() {
+    const auto& [key, text] = unsentSave->value;
+    const int version = unsentSave->sent = unsentSave->version;
+    const auto landed = [this, login = logins, version, text] {
+        --uploadsUnderWay;
+        if (login != logins) return;
+        if (unsentSave && unsentSave->version == version) unsentSave.reset();
+        SaveSync sync = SaveSync::Read();
+        sync.account = backend.PlayerId();
+        sync.copy = SaveDigest(text);
+        sync.unsent = unsentSave.has_value();
+        sync.Write();
+        Landed();
+    };
+    const auto failed = [this, login = logins, version](const BackendError& error) {
+        --uploadsUnderWay;
+        LogError("Error uploading JSON file: {}", error.Report());
+        if (login != logins || !unsentSave) return;
+        unsentSave->failed = true;
+        if (unsentSave->sent == version) unsentSave->sent = 0;
+        Failed();
+    };
+    ++uploadsUnderWay;
+    backend.UpdateUserData({key, text}, landed, failed);
+}
+
+void PlayfabManager::SendTrophies() {
+    const int value = unsentTrophies->value;
+    const int version = unsentTrophies->sent = unsentTrophies->version;
+    const auto landed = [this, login = logins, version] {
+        if (login != logins) return;
+        if (unsentTrophies && unsentTrophies->version == version) unsentTrophies.reset();
+        SaveSync sync = SaveSync::Read();
+        sync.trophiesUnsent = unsentTrophies.has_value();
+        sync.Write();
+        Landed();
+    };
+    const auto failed = [this, login = logins, version](const BackendError& error) {
+        LogError("Error updating the trophy statistic: {}", error.Report());
+        if (login != logins || !unsentTrophies) return;
+        unsentTrophies->failed = true;
+        if (unsentTrophies->sent == version) unsentTrophies->sent = 0;
+        Failed();
+    };
+    backend.UpdatePlayerStatistics({kTrophyStatistic, value}, landed, failed);
+}
+
+// The account answers again, so what else failed need not wait out its back-off.
+void PlayfabManager::Landed() {
+    retrySeconds = kFirstRetrySeconds;
+    SendWrites();
+    ShowWhetherBehind();
+}
+
+void PlayfabManager::Failed() {
+    ShowWhetherBehind();
+    ScheduleRetry();
+}
+
+// One wait at a time, whatever failed and however often; a logout ends it.
+void PlayfabManager::ScheduleRetry() {
+    if (!loggedIn || retry.IsRunning()) return;
+    const float wait = std::exchange(retrySeconds, std::min(2 * retrySeconds, kLastRetrySeconds));
+    retry = After(wait, [this] { RetryNow(); });
+}
+
+void PlayfabManager::RetryNow() {
+    if (!loggedIn) return;
+    if (statisticReadFailed) GetTrophyStats();
+    if (!mayUpload && !cloudUnreadable) return Download(downloadTries);  // the writes wait for it
+    SendWrites();
+}
+
+bool PlayfabManager::HasUnsentProgress() const {
+    if (unsentSave || unsentTrophies) return true;
+    const SaveSync sync = SaveSync::Read();
+    return sync.unsent || sync.trophiesUnsent;
+}
+
+void PlayfabManager::ShowWhetherBehind() {
+    const bool failing =
+        downloadFailed || (unsentSave && unsentSave->failed) || (unsentTrophies && unsentTrophies->failed);
+    const bool now = loggedIn && failing;
+    if (std::exchange(behind, now) != now) {
+        LogInfo("{}", now ? "Progress is not reaching the account." : "Progress reaches the account again.");
+        Service<ProfileHooks>().onAccountBehind.Emit(now);
+    }
+}
+
+// What was unsent stays so in the device's preferences, for the next login to send.
+void PlayfabManager::ForgetProgress() {
+    ++logins;
+    retry.Stop();
+    retrySeconds = kFirstRetrySeconds;
+    unsentSave.reset();
+    unsentTrophies.reset();
+    heldStatistic.reset();
+    downloadTries = kMostDownloads;
+    downloadFailed = cloudUnreadable = statisticReadFailed = toldOfUnsavedProgress = false;
+    ShowWhetherBehind();
 }
 
 void PlayfabManager::GetLeaderboard() {

@@ -66,8 +66,11 @@ void SaveManager::SaveAll() {
     WritePreference();
 }
 
+// The device keeps what it sends, so that what the account has not acknowledged yet outlives a restart.
 void SaveManager::UploadJsonFileToPlayfab() const {
-    if (auto* account = Vantrel::PlayfabManager::Instance()) account->UploadJsonFileToPlayfab(data.ToJson(), saveName);
+    const std::string json = data.ToJson();
+    Service<Preferences>().SetString(saveName, json);
+    if (auto* account = Vantrel::PlayfabManager::Instance()) account->UploadJsonFileToPlayfab(json, saveName);
 }
 
 void SaveManager::SaveToSlot(int slotIndex, const std::string& slotName) {
