@@ -1,5 +1,6 @@
 #include "net/relay_connection.h"
 
+#include "base/enum_names.h"
 #include "engine/scene/app.h"
 
 namespace Quorvane {
@@ -28,9 +29,10 @@ const Relay::Message* RelayConnection::Receive() {
     if (!link && !endReason) PickLink();
     if (!link || !NextPacket()) return nullptr;
 
-    if (!ReadMessage(reader, message)) Close(ShutdownReason::BadTraffic);
+    if (!ReadMessage(reader, message)) Close(ShutdownReason::BadTraffic, "the relay sent what cannot be read");
     if (const auto* refused = std::get_if<Relay::Refused>(&message)) {
-        Close(refused->reason == ShutdownReason::Ok ? ShutdownReason::ConnectionLost : refused->reason);
+        Close(refused->reason == ShutdownReason::Ok ? ShutdownReason::ConnectionLost : refused->reason,
+              fmt::format("the relay let this player go ({})", EnumName(refused->reason)));
     }
     if (endReason) return nullptr;
     isEstablished |=
@@ -50,8 +52,11 @@ void RelayConnection::Flush() {
     Service<Relay::Transport>().Flush();
 }
 
-void RelayConnection::Close(ShutdownReason reason) {
-    if (!endReason) endReason = reason;
+void RelayConnection::Close(ShutdownReason reason, std::string why) {
+    if (!endReason) {
+        endReason = reason;
+        endDetail = std::move(why);
+    }
     attempts.clear();
     link = nullptr;
 }
@@ -61,7 +66,9 @@ void RelayConnection::PickLink() {
     const auto open = std::ranges::find(attempts, LinkState::Open, stateOf);
     if (open == attempts.end()) {
         const bool isHopeless = std::ranges::count(attempts, LinkState::Connecting, stateOf) == 0;
-        if (isHopeless || Time().realTime > startedAt + kConnectSeconds) Close(ShutdownReason::RelayUnreachable);
+        if (isHopeless || Time().realTime > startedAt + kConnectSeconds) {
+            Close(ShutdownReason::RelayUnreachable, "no relay answered");
+        }
         return;
     }
     std::swap(candidates.front(), candidates[open - attempts.begin()]);
@@ -91,7 +98,9 @@ void RelayConnection::Watch() {
     const double now = Time().realTime;
     const double deadline = isEstablished ? heardAt + Relay::kSilenceSeconds : startedAt + kEstablishSeconds;
     if (now > deadline || link->GetState() == LinkState::Closed) {
-        Close(isEstablished ? ShutdownReason::ConnectionLost : ShutdownReason::RelayUnreachable);
+        Close(isEstablished ? ShutdownReason::ConnectionLost : ShutdownReason::RelayUnreachable,
+              now > deadline ? fmt::format("the relay was silent for {:.1f} s", now - heardAt)
+                             : "the relay closed the connection");
     } else if (isEstablished && now >= pingAt) {
         pingAt = now + Relay::kPingSeconds;
         Relay::Outbox ping;
