@@ -27,6 +27,7 @@ RelayConnection::RelayConnection(std::vector<RelayEntry> candidates, Request req
 
 const Relay::Message* RelayConnection::Receive() {
     if (!link && !endReason) PickLink();
+    NoticeStandstill();
     if (!link || !NextPacket()) return nullptr;
 
     if (!ReadMessage(reader, message)) Close(ShutdownReason::BadTraffic, "the relay sent what cannot be read");
@@ -91,6 +92,14 @@ bool RelayConnection::NextPacket() {
         heardAt = Time().realTime;
     }
     return true;
+}
+
+// A game that stood still for longer than the relay waits, as one in the background does, has been let go. What
+// arrives first is old, and the relay's word may come only after ENet's next retry, some seconds later.
+void RelayConnection::NoticeStandstill() {
+    const float standstill = Time().realDeltaTime;
+    if (!isEstablished || standstill <= Relay::kSilenceSeconds) return;
+    Close(ShutdownReason::ConnectionLost, fmt::format("this game stood still for {:.1f} s", standstill));
 }
 
 // The ping goes by itself and at once, so that its round trip can be timed.

@@ -32,6 +32,7 @@ public:
 
 private:
     void PickLink();
+    void NoticeStandstill();
     bool NextPacket();
     void Watch();
 

@@ -13,6 +13,7 @@ enum class Loss { Cut, Pause };
 struct Case {
     Loss loss;
     bool taps;  // or waits
+    const char* logged;
 };
 
 // How the relay lets a player go: the line dies, or the game is put in the background for longer than the relay waits.
@@ -22,7 +23,9 @@ void Lose(MatchHarness& match, Device& player, Loss loss) {
 
 // Whom the relay has let go is told why over the frozen match, and is taken home; the other side still wins.
 TEST(LostConnection, ADroppedPlayerIsToldWhyAndLandsInTheMenu) {
-    for (const auto [loss, taps] : {Case{Loss::Cut, false}, Case{Loss::Pause, true}}) {
+    // A paused game knows at once that it was let go, though the relay's word may still be on its way.
+    for (const auto [loss, taps, logged] : {Case{Loss::Cut, false, "the relay was silent for 8.0 s"},
+                                            Case{Loss::Pause, true, "this game stood still for 15.0 s"}}) {
         SCOPED_TRACE(fmt::format("{}, {}", loss == Loss::Cut ? "cut" : "paused", taps ? "tapping" : "waiting"));
         MatchHarness match(GameName::Jungle_1v1);
         match.Begin();
@@ -35,7 +38,7 @@ TEST(LostConnection, ADroppedPlayerIsToldWhyAndLandsInTheMenu) {
         match.Run(1);  // as it comes in
         EXPECT_TRUE(hands.Reads("Network connection to the room lost"));
         EXPECT_TRUE(hands.Reads("ConnectionLost"));
-        EXPECT_TRUE(gone.Logged("Lost the relay: ConnectionLost - the relay"));
+        EXPECT_TRUE(gone.Logged(fmt::format("Lost the relay: ConnectionLost - {}", logged)));
         EXPECT_EQ(gone.app.scenes.ActiveName(), "Jungle_1v1");
         if (taps) hands.Tap("QuitNow");
         if (!taps) match.Run(QuittingUI::kShutdownSeconds - 0.5f);
