@@ -14,7 +14,7 @@ using namespace Utilities::UI;
 void QuittingUI::Build(Object& root) {
     Object& screen = AddScreen(root, "Quitting", SortOrder::kBanner + 2);
     auto& overlay = screen.Add<QuittingUI>();
-    const auto [dialog, body] = AddDialog(screen, "Overlay", 1120);
+    const auto [dialog, body] = AddDialog(screen, "Overlay", 1240);
     AddPicture(body, "Icon", IconPath("warning"), Sized(kTouchSize, kTouchSize), Palette::kAlert);
     overlay.msgText = &AddText(body, "Message", "Leaving the room", kTitleText.Wrapped());
     overlay.reasonText = &AddText(body, "Reason", "", kBodyText.In(Palette::kMuted));
