@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include "base/enum_names.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "engine/platform/screen.h"
@@ -157,7 +158,7 @@ TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
 }
 
 // The real relay lets a player go: the one who is left wins, and whoever lost the connection is told so and goes home.
-enum class Fault { GuestPaused, ServerStalled };
+enum class Fault { GuestPaused, ServerStalled, ServerRestarted };
 
 class RealLostConnection : public RealJourney, public testing::WithParamInterface<Fault> {
 protected:
@@ -184,7 +185,7 @@ protected:
         }
     }
 
-    std::string FaultName() const { return GetParam() == Fault::GuestPaused ? "paused" : "stalled"; }
+    std::string FaultName() const { return std::string(EnumName(GetParam())); }
 };
 
 TEST_P(RealLostConnection, TheOneWhoIsLeftWinsAndTheDroppedAreToldAndGoHome) {
@@ -200,19 +201,22 @@ TEST_P(RealLostConnection, TheOneWhoIsLeftWinsAndTheDroppedAreToldAndGoHome) {
         Stop(guest.game->Id(), false);
         TellAndLeadHome({&guest}, "this game stood still for 1");
         EXPECT_THAT(server.Output(), testing::HasSubstr("Relay: dismissed player 2 (ConnectionLost: silent"));
-    } else {
+    } else if (GetParam() == Fault::ServerStalled) {
         Stop(server.Id(), true);
         for (Seat* seat : {&host, &guest}) twins.relay.Cut(seat->twin);
         TellAndLeadHome({&host, &guest}, "the relay was silent for 8");
         Stop(server.Id(), false);
         EXPECT_TRUE(PollUntil([&] { return Contains(server.Output(), "Relay: stood still for 1"); }));
+    } else {
+        server.KillAndRestart();  // the new one knows nobody
+        for (Seat* seat : {&host, &guest}) twins.relay.Cut(seat->twin);
+        TellAndLeadHome({&host, &guest}, "the relay was silent for 8");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RealLostConnection, testing::Values(Fault::GuestPaused, Fault::ServerStalled),
-                         [](const auto& info) {
-                             return info.param == Fault::GuestPaused ? "GuestPaused" : "ServerStalled";
-                         });
+INSTANTIATE_TEST_SUITE_P(, RealLostConnection,
+                         testing::Values(Fault::GuestPaused, Fault::ServerStalled, Fault::ServerRestarted),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace Quorvane::Testing
