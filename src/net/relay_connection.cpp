@@ -1,5 +1,6 @@
 #include "net/relay_connection.h"
 
+#include "base/enum_names.h"
 #include "engine/scene/app.h"
 
 namespace Quorvane {
@@ -26,11 +27,13 @@ RelayConnection::RelayConnection(std::vector<RelayEntry> candidates, Request req
 
 const Relay::Message* RelayConnection::Receive() {
     if (!link && !endReason) PickLink();
+    NoticeStandstill();
     if (!link || !NextPacket()) return nullptr;
 
-    if (!ReadMessage(reader, message)) Close(ShutdownReason::BadTraffic);
+    if (!ReadMessage(reader, message)) Close(ShutdownReason::BadTraffic, "the relay sent what cannot be read");
     if (const auto* refused = std::get_if<Relay::Refused>(&message)) {
-        Close(refused->reason == ShutdownReason::Ok ? ShutdownReason::ConnectionLost : refused->reason);
+        Close(refused->reason == ShutdownReason::Ok ? ShutdownReason::ConnectionLost : refused->reason,
+              fmt::format("the relay let this player go ({})", EnumName(refused->reason)));
     }
     if (endReason) return nullptr;
     isEstablished |=
@@ -50,8 +53,11 @@ void RelayConnection::Flush() {
     Service<Relay::Transport>().Flush();
 }
 
-void RelayConnection::Close(ShutdownReason reason) {
-    if (!endReason) endReason = reason;
+void RelayConnection::Close(ShutdownReason reason, std::string why) {
+    if (!endReason) {
+        endReason = reason;
+        endDetail = std::move(why);
+    }
     attempts.clear();
     link = nullptr;
 }
@@ -61,7 +67,9 @@ void RelayConnection::PickLink() {
     const auto open = std::ranges::find(attempts, LinkState::Open, stateOf);
     if (open == attempts.end()) {
         const bool isHopeless = std::ranges::count(attempts, LinkState::Connecting, stateOf) == 0;
-        if (isHopeless || Time().realTime > startedAt + kConnectSeconds) Close(ShutdownReason::RelayUnreachable);
+        if (isHopeless || Time().realTime > startedAt + kConnectSeconds) {
+            Close(ShutdownReason::RelayUnreachable, "no relay answered");
+        }
         return;
     }
     std::swap(candidates.front(), candidates[open - attempts.begin()]);
@@ -86,12 +94,22 @@ bool RelayConnection::NextPacket() {
     return true;
 }
 
+// A game that stood still for longer than the relay waits, as one in the background does, has been let go. What
+// arrives first is old, and the relay's word may come only after ENet's next retry, some seconds later.
+void RelayConnection::NoticeStandstill() {
+    const float standstill = Time().realDeltaTime;
+    if (!isEstablished || standstill <= Relay::kSilenceSeconds) return;
+    Close(ShutdownReason::ConnectionLost, fmt::format("this game stood still for {:.1f} s", standstill));
+}
+
 // The ping goes by itself and at once, so that its round trip can be timed.
 void RelayConnection::Watch() {
     const double now = Time().realTime;
     const double deadline = isEstablished ? heardAt + Relay::kSilenceSeconds : startedAt + kEstablishSeconds;
     if (now > deadline || link->GetState() == LinkState::Closed) {
-        Close(isEstablished ? ShutdownReason::ConnectionLost : ShutdownReason::RelayUnreachable);
+        Close(isEstablished ? ShutdownReason::ConnectionLost : ShutdownReason::RelayUnreachable,
+              now > deadline ? fmt::format("the relay was silent for {:.1f} s", now - heardAt)
+                             : "the relay closed the connection");
     } else if (isEstablished && now >= pingAt) {
         pingAt = now + Relay::kPingSeconds;
         Relay::Outbox ping;

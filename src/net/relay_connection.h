@@ -20,10 +20,11 @@ public:
 
     void Post(const Relay::Message& message);
     void Flush();
-    // The first reason stands.
-    void Close(ShutdownReason reason);
+    // The first reason stands. `why` tells the log what happened.
+    void Close(ShutdownReason reason, std::string why = {});
 
     std::optional<ShutdownReason> EndReason() const { return endReason; }
+    const std::string& EndDetail() const { return endDetail; }
     // Whether the request was granted.
     bool IsEstablished() const { return isEstablished; }
     // Only once it is established.
@@ -31,6 +32,7 @@ public:
 
 private:
     void PickLink();
+    void NoticeStandstill();
     bool NextPacket();
     void Watch();
 
@@ -49,6 +51,7 @@ private:
     double pingAt = startedAt;
     bool isEstablished = false;
     std::optional<ShutdownReason> endReason;
+    std::string endDetail;
 };
 
 }  // namespace Quorvane

@@ -1,5 +1,7 @@
 #include "net/visit.h"
 
+#include "base/enum_names.h"
+
 namespace Quorvane {
 
 void Visit::Receive() {
@@ -25,7 +27,11 @@ void Visit::Arrive() {
     runner.onConnectedToServer.Emit(runner);
 }
 
+// The game's log is where the story of a lost match begins.
 void Visit::End(ShutdownReason reason) {
+    const std::string& why = connection.EndDetail();
+    LogError("{} the relay: {}{}{}", hasArrived ? "Lost" : "Could not join", EnumName(reason), why.empty() ? "" : " - ",
+             why);
     if (!hasArrived) {
         isOver = true;
         outcome.SetResult({reason});

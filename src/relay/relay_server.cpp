@@ -1,5 +1,7 @@
 #include "relay/relay_server.h"
 
+#include "base/log.h"
+
 namespace Quorvane::Relay {
 namespace {
 
@@ -8,6 +10,9 @@ constexpr double kRefreshSeconds = 0.5;
 }  // namespace
 
 void RelayServer::Update(double seconds) {
+    if (seconds - now > kSilenceSeconds && !clients.empty()) {
+        LogInfo("Relay: stood still for {:.1f} s, so its players will have given it up", seconds - now);
+    }
     now = seconds;
     transport.Poll();
     while (auto link = transport.Accept()) clients.emplace_back(std::move(link), now);

@@ -8,8 +8,9 @@
 namespace Quorvane::Vantrel {
 namespace {
 
+// Leaving is no loss, and a host migration goes on with a new runner, whose own end is reported.
 void ReportShutdown(NetworkRunner&, ShutdownReason reason) {
-    if (reason == ShutdownReason::Ok) return;
+    if (reason == ShutdownReason::Ok || reason == ShutdownReason::HostMigration) return;
     Service<SessionHooks>().shutdownReason.Emit(
         fmt::format("Network connection to the room lost\n{}", EnumName(reason)));
 }

@@ -3,6 +3,9 @@
 #include <csignal>
 #include <thread>
 
+#include "base/enum_names.h"
+#include "base/files.h"
+#include "base/text.h"
 #include "engine/platform/screen.h"
 #include "profile/account/playfab_manager.h"
 #include "support/menu_server.h"
@@ -73,6 +76,19 @@ protected:
         }
     }
 
+    // From a fresh start to the ready press of both.
+    void MeetInAMatch() {
+        for (Seat* seat : {&host, &guest}) {
+            Register(*seat);
+            BuildTeam(*seat);
+        }
+        host.window->Tap("Play");
+        host.window->Tap("Create");
+        guest.window->Tap("Play");
+        guest.window->Tap("Join");
+        for (Seat* seat : {&host, &guest}) seat->window->Tap("Ready");
+    }
+
     // The seat whose real window shows the turn's controls as the twin that has the turn does.
     Seat& AwaitTurn(const Seat* after = nullptr) {
         Device* turn = nullptr;
@@ -104,16 +120,7 @@ protected:
 };
 
 TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
-    for (Seat* seat : {&host, &guest}) {
-        Register(*seat);
-        BuildTeam(*seat);
-    }
-    host.window->Tap("Play");
-    host.window->Tap("Create");
-    guest.window->Tap("Play");
-    guest.window->Tap("Join");
-    for (Seat* seat : {&host, &guest}) seat->window->Tap("Ready");
-
+    MeetInAMatch();
     Seat& first = AwaitTurn();
     first.desktop.SavePicture("journey_first_turn");
     Device& twinWithTurn =
@@ -149,6 +156,67 @@ TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
     EXPECT_EQ(host.window->hands.Read("Counters"), earned);
     host.desktop.SavePicture("journey_after_restart");
 }
+
+// The real relay lets a player go: the one who is left wins, and whoever lost the connection is told so and goes home.
+enum class Fault { GuestPaused, ServerStalled, ServerRestarted };
+
+class RealLostConnection : public RealJourney, public testing::WithParamInterface<Fault> {
+protected:
+    static constexpr auto kPause = std::chrono::seconds(15);  // longer than the relay waits for a silent player
+
+    // Stopped, not killed, so that the watch over the process still holds.
+    static void Stop(int process, bool stops) { ASSERT_EQ(kill(process, stops ? SIGSTOP : SIGCONT), 0); }
+
+    // Each overlay counts down by its own clock, so only the first twin is waited for, and its tap goes at once.
+    void TellAndLeadHome(const std::vector<Seat*>& dropped, const char* logged) {
+        Seat& first = *dropped.front();
+        first.window->See("Quitting/Reason");
+        for (Seat* seat : dropped) {
+            const auto told = [&] { return seat->window->ShowsAs("Quitting/Reason", first.twin); };
+            seat->window->Require(PollUntil(told, Desktop::kPatienceSeconds), "the lost connection");
+            seat->desktop.SavePicture(fmt::format("lost_connection_{}_{}", FaultName(), seat->nickname));
+        }
+        first.window->Click("QuitNow", first.twin);
+        first.window->hands.Tap("QuitNow");
+        for (Seat* seat : dropped) {
+            seat->window->See("Play");
+            EXPECT_THAT(ReadFile(seat->profile / "log.txt").value_or(""),
+                        testing::HasSubstr(fmt::format("Lost the relay: ConnectionLost - {}", logged)));
+        }
+    }
+
+    std::string FaultName() const { return std::string(EnumName(GetParam())); }
+};
+
+TEST_P(RealLostConnection, TheOneWhoIsLeftWinsAndTheDroppedAreToldAndGoHome) {
+    MeetInAMatch();
+    AwaitTurn();
+    const auto stoppedAt = std::chrono::steady_clock::now();
+    if (GetParam() == Fault::GuestPaused) {
+        Stop(guest.game->Id(), true);
+        Pause(guest.twin, std::chrono::duration<float>(kPause).count());
+        host.window->See("RewardPopup/Body");
+        host.desktop.SavePicture("lost_connection_paused_winner");
+        std::this_thread::sleep_until(stoppedAt + kPause);
+        Stop(guest.game->Id(), false);
+        TellAndLeadHome({&guest}, "this game stood still for 1");
+        EXPECT_THAT(server.Output(), testing::HasSubstr("Relay: dismissed player 2 (ConnectionLost: silent"));
+    } else if (GetParam() == Fault::ServerStalled) {
+        Stop(server.Id(), true);
+        for (Seat* seat : {&host, &guest}) twins.relay.Cut(seat->twin);
+        TellAndLeadHome({&host, &guest}, "the relay was silent for 8");
+        Stop(server.Id(), false);
+        EXPECT_TRUE(PollUntil([&] { return Contains(server.Output(), "Relay: stood still for 1"); }));
+    } else {
+        server.KillAndRestart();  // the new one knows nobody
+        for (Seat* seat : {&host, &guest}) twins.relay.Cut(seat->twin);
+        TellAndLeadHome({&host, &guest}, "the relay was silent for 8");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealLostConnection,
+                         testing::Values(Fault::GuestPaused, Fault::ServerStalled, Fault::ServerRestarted),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
 }  // namespace Quorvane::Testing

@@ -129,6 +129,17 @@ TEST_F(RelayRules, TheLogTellsWhyAPlayerWasLetGoButNotThatOneHungUp) {
                           "Relay: dismissed player 3 \\(ConnectionLost: silent, last heard 8\\.[0-9] s ago\\)")));
 }
 
+// Its players give up a relay that stood still, as a stopped server does, and then hang up without a word.
+TEST_F(RelayRules, TheLogTellsThatTheRelayStoodStill) {
+    Context server(1, DateTime::SystemNow());
+    const Context::Scope serving(server);
+    std::vector<std::string> told;
+    server.onLog.Connect([&](const LogEntry& entry) { told.push_back(entry.message); });
+    relay.medium.now += 12;
+    Step();
+    EXPECT_THAT(told, testing::Contains("Relay: stood still for 12.0 s, so its players will have given it up"));
+}
+
 TEST_F(RelayRules, AJoinWithoutANameFindsASessionWithItsProperties) {
     const SessionProperties jungle{{"map", "jungle"}};
     for (const char* name : {"A", "B", "B"}) NameAfterJoining({.session = {.name = name, .properties = jungle}});

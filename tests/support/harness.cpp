@@ -7,6 +7,7 @@ Device& Harness::AddDevice(std::shared_ptr<Preferences> preferences) {
 }
 
 void Harness::RemoveDevice(Device& device) {
+    pauses.erase(&device);
     devices.remove_if([&](const Device& other) { return &other == &device; });
 }
 
@@ -14,8 +15,21 @@ void Harness::Step(int frames) {
     for (; frames > 0; --frames) {
         elapsed += frameSeconds;
         onStep.Emit(frameSeconds);
-        for (Device& device : devices) device.app.Step(frameSeconds);
+        for (Device& device : devices) StepDevice(device);
     }
+}
+
+void Harness::Pause(Device& device, float seconds) {
+    pauses[&device] = {elapsed, elapsed + seconds};
+}
+
+void Harness::StepDevice(Device& device) {
+    const auto pause = pauses.find(&device);
+    if (pause == pauses.end()) return device.app.Step(frameSeconds);
+    if (elapsed < pause->second.until) return;
+    const auto gap = static_cast<float>(elapsed - pause->second.from);
+    pauses.erase(pause);
+    device.app.Step(gap);
 }
 
 void Harness::Run(float seconds) {

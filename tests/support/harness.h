@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 
 #include "support/device.h"
 
@@ -14,6 +15,9 @@ public:
     Device& AddDevice(std::shared_ptr<Preferences> preferences = nullptr);
     // As if the battery fell out: it is told nothing first.
     void RemoveDevice(Device& device);
+
+    // The device does nothing for that long, as a phone in the background would, and then takes it as one frame.
+    void Pause(Device& device, float seconds);
 
     void Step(int frames = 1);
     void Run(float seconds);
@@ -29,10 +33,18 @@ public:
     std::list<Device> devices;
 
 private:
+    struct Gap {
+        double from;
+        double until;
+    };
+
+    void StepDevice(Device& device);
+
     static constexpr DateTime kStart{1'780'000'000 * DateTime::kTicksPerSecond};
 
     std::uint64_t nextSeed;
     double elapsed = 0;
+    std::map<const Device*, Gap> pauses;
 };
 
 }  // namespace Quorvane::Testing

@@ -34,7 +34,6 @@ void GameController::OnAuthorityGained() {
 
 void GameController::OnFrame() {
     if (!IsSpawned()) return;
-    if (!CheckIfAllPlayersAreOnline() && !hasResult) DisconnectPlayer();
     CheckForNullPlayableCharacters();
 }
 

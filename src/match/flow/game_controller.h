@@ -82,8 +82,6 @@ public:
     void TakeLevelControl();
     void CheckForNullPlayableCharacters();
     bool CheckIfNullPlayerWasTheHost(int index) const;
-    bool CheckIfAllPlayersAreOnline() const;
-    void DisconnectPlayer() const;
 
     // The end.
 

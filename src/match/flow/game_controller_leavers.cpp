@@ -1,6 +1,5 @@
 #include "match/flow/game_controller.h"
 #include "match/flow/level_controller.h"
-#include "match/hud/panels/quitting_ui.h"
 
 namespace Quorvane::Vantrel {
 
@@ -59,14 +58,6 @@ void GameController::TakeLevelControl() {
     if (!HasStateAuthority() || !IsPlaying()) return;
     transferringLevelControl = false;
     LevelController::instance()->SetEnabled(true);
-}
-
-bool GameController::CheckIfAllPlayersAreOnline() const {
-    return IsSpawned() && (players.Count() < 2 || !players.Contains(nullptr));
-}
-
-void GameController::DisconnectPlayer() const {
-    QuittingUI::instance()->ShutdownReason("Quitting Session due to missing players");
 }
 
 }  // namespace Quorvane::Vantrel

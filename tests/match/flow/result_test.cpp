@@ -94,7 +94,6 @@ TEST(Result, WhoeverStaysWinsA1v1) {
                 match.Run(12);
                 EXPECT_EQ(XpOf(*match.players[1 - leaver]), kVictoryXp);
                 EXPECT_EQ(XpOf(gone), 0);
-                if (drops) match.Quit(gone);
                 match.Run(1.5f);
                 EXPECT_EQ(gone.app.scenes.ActiveName(), "Menu");
             }

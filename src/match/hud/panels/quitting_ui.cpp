@@ -1,6 +1,8 @@
 #include "match/hud/panels/quitting_ui.h"
 
+#include "engine/audio/mixer.h"
 #include "kit/style/style.h"
+#include "match/hud/panels/game_ui.h"
 #include "match/hud/panels/room_details_ui.h"
 #include "session/session_hooks.h"
 
@@ -8,13 +10,17 @@ namespace Quorvane::Vantrel {
 
 using namespace Utilities::UI;
 
+// Over everything of the match, the quit question included.
 void QuittingUI::Build(Object& root) {
-    Object& screen = AddScreen(root, "Quitting", SortOrder::kPopup);
+    Object& screen = AddScreen(root, "Quitting", SortOrder::kBanner + 2);
     auto& overlay = screen.Add<QuittingUI>();
-    const auto [dialog, body] = AddDialog(screen, "Overlay", 760);
-    AddText(body, "Message", "Leaving the room", kTitleText);
-    AddButton(body, "QuitNow", "LEAVE NOW", ButtonKind::Danger, Sized(kFill, kMatchTouchSize))
+    const auto [dialog, body] = AddDialog(screen, "Overlay", 1240);
+    AddPicture(body, "Icon", IconPath("warning"), Sized(kTouchSize, kTouchSize), Palette::kAlert);
+    overlay.msgText = &AddText(body, "Message", "Leaving the room", kTitleText.Wrapped());
+    overlay.reasonText = &AddText(body, "Reason", "", kBodyText.In(Palette::kMuted));
+    AddButton(body, "QuitNow", "BACK TO MENU", ButtonKind::Primary, Sized(kFill, kMatchTouchSize), "home")
         .button->onClick.Connect(&overlay, &QuittingUI::ManualQuit);
+    overlay.countdownText = &AddText(body, "Countdown", "", kCaptionText);
     overlay.quitGo = &dialog;
     dialog.SetActive(false);
 }
@@ -24,15 +30,28 @@ void QuittingUI::OnWake() {
     Service<SessionHooks>().shutdownReason.Connect(this, &QuittingUI::ShutdownReason);
 }
 
+void QuittingUI::ShutdownReason(std::string_view msg) {
+    if (quitGo->IsActive()) return;
+    const std::size_t lineBreak = std::min(msg.find('\n'), msg.size());
+    msgText->text = msg.substr(0, lineBreak);
+    reasonText->text = msg.substr(std::min(lineBreak + 1, msg.size()));
+    if (GameUI* game = GameUI::instance()) game->ToggleQuitConfirmPanel(false);
+    PlaySound("ui/error");
+    StartRoutine(ShutdownCo());
+}
+
 void QuittingUI::ManualQuit() const {
     const RoomDetailsUI* room = RoomDetailsUI::instance();
     room ? room->LeaveGame() : RoomDetailsUI::ReturnToMenu();
     quitGo->SetActive(false);
 }
 
-Routine QuittingUI::QuitCo() const {
+Routine QuittingUI::QuitCo(int seconds) {
     quitGo->SetActive(true);
-    co_await Seconds(2);
+    for (int left = seconds; left > 0; --left) {
+        countdownText->text = fmt::format("Back to the menu in {} s", left);
+        co_await Seconds(1);
+    }
     ManualQuit();
 }
 
