@@ -3,11 +3,6 @@
 #include "engine/scene/app.h"
 
 namespace Quorvane::Vantrel {
-namespace {
-
-constexpr int kTicksPerMillisecond = DateTime::kTicksPerSecond / 1000;
-
-}  // namespace
 
 void SingleSessionGuard::Begin() {
     End();
@@ -83,6 +78,7 @@ void SingleSessionGuard::GiveUpCheck() {
 // The time now, with its digits below the millisecond drawn at random: two devices never write the same stamp, even in
 // the same instant, and the login guard, which counts seconds, reads it as ever.
 std::string SingleSessionGuard::NewStamp() {
+    constexpr int kTicksPerMillisecond = DateTime::kTicksPerSecond / 1000;
     return DateTime{Time().now.ticks - stampDigits.Range(0, kTicksPerMillisecond)}.ToRoundTripText();
 }
 
