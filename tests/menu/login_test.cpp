@@ -1,4 +1,8 @@
+#include "base/text.h"
+#include "catalog/items/item_catalog.h"
 #include "menu/login/login_panel_control.h"
+#include "menu/shop/shop_manager.h"
+#include "profile/account/playfab_manager.h"
 #include "support/menu_test.h"
 
 namespace Quorvane::Vantrel {
@@ -119,6 +123,56 @@ TEST_F(LoginForms, ALoginWithoutTheChoiceAndALogoutForgetTheRememberedOne) {
     EXPECT_EQ(RememberedOn(device).choice, 0);
     EXPECT_EQ(RememberedOn(device).email, "");
     EXPECT_EQ(RememberedOn(device).password, "");
+}
+
+void BuyAvatar(const std::string& id) {
+    LiveProfile().Credits += 100;
+    ShopManager::Instance()->BuyItem(*ItemCatalog::Get().Find(id));
+}
+
+// A phone in the background sends no heartbeat, so another device may log in to its account. Whatever the first then
+// buys stays on it alone: it is logged out, and told why, before anything of it reaches the account.
+TEST_F(LoginForms, ADeviceWhoseAccountIsTakenIsLoggedOutBeforeItsNextUpload) {
+    StartWith(device, {1, "", ""});
+    server.SignIn(device, "Ada");
+    server.accounts.Settle();
+    constexpr float kPause = 20;
+    const double wakes = Elapsed() + kPause;
+    Pause(device, kPause);
+    Run(PlayfabManager::kLoginGuardSeconds + 1);
+
+    Device& other = AddDevice();
+    server.Launch(other);
+    const Hands otherHands(*this, other);
+    otherHands.Type("LoginForm/Email", Accounts::EmailOf("Ada"));
+    otherHands.Type("LoginForm/Password", Accounts::kPassword);
+    otherHands.Tap("LogIn");
+    server.AwaitHome(other);
+    other.With([] { BuyAvatar("avatar_elgem"); });
+    Run(1);
+
+    int uploads = 0;
+    device.http->server = [&, serve = device.http->server](const HttpRequest& request) {
+        uploads += Contains(request.body, R"({"Data":{"save")");
+        return serve(request);
+    };
+    ASSERT_LT(Elapsed() + 1, wakes);
+    BuyAvatar("avatar_khaured");  // a tap that waited while the game stood still
+    Run(static_cast<float>(wakes - Elapsed()) + 1);
+    EXPECT_EQ(uploads, 0);
+    EXPECT_EQ(hands.Read("LoginForm/MessageRoom"), "This account was logged in on another device");
+    EXPECT_TRUE(device.Logged("This account was logged in on another device"));
+    EXPECT_TRUE(LiveProfile().IsItemUnlocked("avatar_khaured"));
+
+    Run(2 * PlayfabManager::kHeartbeatSeconds);
+    EXPECT_TRUE(otherHands.Sees("Home"));
+    EXPECT_EQ(uploads, 0);
+    other.With([] {
+        LiveProfile().unlockedItemIDs.clear();
+        PlayfabManager::Instance()->DownloadJsonFileFromPlayfab();
+    });
+    server.accounts.Settle();
+    EXPECT_TRUE(other.With([] { return LiveProfile().unlockedItemIDs == std::vector<std::string>{"avatar_elgem"}; }));
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ namespace Quorvane::Vantrel {
 namespace {
 
 using namespace Testing;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class AccountTest : public DeviceTest {
 protected:
@@ -162,6 +164,46 @@ TEST_F(AccountTest, OneHeartbeatKeepsOtherDevicesOutUntilItStops) {
     EXPECT_THAT(messages, ElementsAre("THIS ACCOUNT IS ALREADY LOGGED IN"));
 }
 
+// A device that was paused for longer than the login guard wakes while another logs in to its account. Whichever of
+// the other's steps its first heartbeat falls among, exactly one of the two is logged in after it, and the other was
+// either refused at its login or has been told that it lost the account.
+TEST_F(AccountTest, TwoDevicesNeverBothStayLoggedIn) {
+    std::map<const Device*, std::vector<std::string>> reasons;
+    const auto launch = [&](Device& phone) {
+        accounts.Launch(phone);
+        phone.With([&] {
+            Service<ProfileHooks>().onLoginMessage.Connect(
+                [&](const LoginMessage& shown) { reasons[&phone].push_back(shown.text); });
+        });
+    };
+    const auto isIn = [](Device& phone) { return phone.With([] { return Account().loggedIn; }); };
+    for (int frames = 0; frames <= 20; ++frames) {
+        reasons.clear();
+        const std::string name = fmt::format("Player{}", frames);
+        accounts.Create(name);
+        Device& paused = AddDevice();
+        launch(paused);
+        accounts.LogIn(paused, name);
+        Pause(paused, PlayfabManager::kLoginGuardSeconds + 1 + static_cast<float>(frames) * frameSeconds);
+        Run(PlayfabManager::kLoginGuardSeconds + 1);
+
+        Device& other = AddDevice();
+        launch(other);
+        other.With([&] { Account().Login(Accounts::EmailOf(name), Accounts::kPassword); });
+        Run(2 * PlayfabManager::kHeartbeatSeconds);
+        Device& in = isIn(paused) ? paused : other;
+        Device& out = &in == &paused ? other : paused;
+        EXPECT_FALSE(isIn(out)) << frames;
+        EXPECT_THAT(reasons[&in], IsEmpty()) << frames;
+        out.With([&] { reasons[&out].push_back(Account().logoutReason); });
+        EXPECT_THAT(reasons[&out], AnyOf(ElementsAre("THIS ACCOUNT IS ALREADY LOGGED IN", ""),
+                                         ElementsAre("This account was logged in on another device")))
+            << frames;
+        RemoveDevice(paused);
+        RemoveDevice(other);
+    }
+}
+
 TEST_F(AccountTest, NothingOfOneAccountReachesTheNext) {
     for (const auto& [name, amount] : {std::pair{"Bob", 7}, {"Ada", 40}}) {
         accounts.Create(name);
@@ -191,6 +233,7 @@ TEST_F(AccountTest, ACloudSaveThatWasNotReadIsNeverOverwritten) {
     accounts.Create("Ada");
     accounts.LogIn(device, "Ada");
     Account().UploadJsonFileToPlayfab("not a save", "save");
+    accounts.Settle();
     for (const char* cut : {kDownload, ""}) {
         LogOutAndWait();
         failing = cut;
@@ -274,13 +317,14 @@ TEST_F(AccountTest, ARewardEarnedWhileTheServiceIsDownReachesItOnceItIsBack) {
     accounts.Create("Ada");
     accounts.LogIn(device, "Ada");
     Run(1);
-    const auto before = CountSent(kUpload);
     down = true;
     Earn({{"XP", 30}, {"Credits", 340}, {"Trophy", 50}, {kSword, 1}});
     EXPECT_TRUE(Account().IsBehind());
     EXPECT_TRUE(Account().IsRetrying());
     Run(300);
-    const auto tries = CountSent(kUpload) - before;
+    // Each try first reads back whose the account is, and goes no further while that fails.
+    const auto tries = std::ranges::count_if(
+        device.log, [](const LogEntry& entry) { return Contains(entry.message, "Progress is held"); });
     EXPECT_GE(tries, 8);   // 2, 4, 8, 16, 32, 60, 60, 60... seconds apart
     EXPECT_LE(tries, 12);  // not one a frame
     EXPECT_TRUE(Account().HasUnsentProgress());

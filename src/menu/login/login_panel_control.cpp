@@ -35,13 +35,19 @@ void ForgetCredentials() {
 }  // namespace
 
 void LoginPanelControl::SetupLoginPanel() {
-    if (PlayfabManager::Instance()->loggedIn) {
+    PlayfabManager& account = *PlayfabManager::Instance();
+    if (account.loggedIn) {
         Close();
-        return PlayfabManager::Instance()->InitialiseGame();
+        return account.InitialiseGame();
     }
     GetObject().SetActive(true);
     EnableLoginPanel();
-    TryAutoLogin();
+    // A login that ended without the player's asking is not taken up again behind the player's back.
+    if (account.logoutReason.empty()) {
+        TryAutoLogin();
+    } else {
+        DisplayErrorMessage(std::exchange(account.logoutReason, ""), true);
+    }
 }
 
 Task<> LoginPanelControl::TryAutoLogin() {

@@ -8,7 +8,8 @@ namespace {
 using Page = LoginMessage::Page;
 
 constexpr const char* kVerifiedKey = "Verified";
-constexpr const char* kLastPingKey = "LastPingTime";
+constexpr const char* kLastPingKey = SingleSessionGuard::kStampKey;
+constexpr const char* kTakenElsewhere = "This account was logged in on another device";
 constexpr float kContactRetrySeconds = 1;
 
 void ShowError(Page page, std::string text) {
@@ -120,6 +121,8 @@ void PlayfabManager::LoginWithCustomID(const std::string& walletAddress) {
 void PlayfabManager::CompleteLogin() {
     loggedIn = true;
     objectivesAwaitDownload = true;
+    logoutReason.clear();
+    sessionGuard.Begin();
     Service<ProfileHooks>().onHideLoginPanel.Emit();
     DownloadJsonFileFromPlayfab();
     InitialiseGame();
@@ -144,6 +147,13 @@ Routine PlayfabManager::Heartbeat() {
     }
 }
 
+// Nothing more is written to the account, and what this device holds that the account does not is kept in its save.
+void PlayfabManager::LoseToAnotherDevice() {
+    LogError("{}", kTakenElsewhere);
+    logoutReason = kTakenElsewhere;
+    Logout(false);
+}
+
 void PlayfabManager::Logout(bool isAutoLogout) {
     ForgetLogin();
     if (isAutoLogout) return;
@@ -155,6 +165,7 @@ void PlayfabManager::Logout(bool isAutoLogout) {
 // Nothing that was learnt of one account, or begun for it, may reach the next.
 void PlayfabManager::ForgetLogin() {
     backend.ForgetAllCredentials();
+    sessionGuard.End();
     loggedIn = trophyStatsUpdatedOnSave = mayUpload = objectivesAwaitDownload = knowsPlayerId = knowsLink = false;
     username = masterPlayerAccountID = linkedPlayerID = "";
     for (const RoutineHandle& routine : {contactRetry, linkCheck, firstUpload}) routine.Stop();
@@ -168,9 +179,7 @@ void PlayfabManager::SetPlayerCustomProperty(const std::string& key, const std::
 }
 
 void PlayfabManager::UploadLastPingTime() {
-    backend.UpdateUserData(
-        {kLastPingKey, Time().now.ToRoundTripText()}, [] { LogError("LastPingTime uploaded successfully."); },
-        Logging("Error uploading LastPingTime: "));
+    sessionGuard.Beat();
 }
 
 }  // namespace Quorvane::Vantrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/backend_client.h"
 #include "engine/scene/singleton.h"
+#include "profile/account/single_session_guard.h"
 
 namespace Quorvane::Vantrel {
 
@@ -82,6 +82,8 @@ public:
     std::string masterPlayerAccountID;
     std::string CWAccount;       // the wallet of the last wallet login or link check
     std::string linkedPlayerID;  // to whom the title maps it; empty for nobody
+    // Why the last login ended without the player's asking, for the login panel to show once; empty if it was asked.
+    std::string logoutReason;
 
 private:
     static constexpr int kMostContactTries = 3;
@@ -98,6 +100,7 @@ private:
     void CompleteLogin();
     void ForgetLogin();
     Routine Heartbeat();
+    void LoseToAnotherDevice();
 
     void ReadAccountInfo(BackendClient::OnSuccess<AccountInfo> onSuccess);
 
@@ -119,6 +122,7 @@ private:
     void ForgetProgress();
 
     BackendClient backend;
+    SingleSessionGuard sessionGuard{backend, [this] { LoseToAnotherDevice(); }};
     RoutineHandle heartbeatCoroutine;
 
     // These belong to one login, and end with it.

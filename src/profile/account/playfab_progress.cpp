@@ -115,7 +115,7 @@ Routine PlayfabManager::StartCloudSave(int triesLeft) {
     if (triesLeft == kMostDownloads - 1) saves.ClearAllSavedData();
     saves.UploadJsonFileToPlayfab();
     if (triesLeft > 0) {
-        co_await Until([this] { return uploadsUnderWay == 0; });
+        co_await Until([this] { return uploadsUnderWay == 0 && !sessionGuard.HasWaitingWrites(); });
         Download(triesLeft);
     } else {
         SettleDownload();
@@ -175,9 +175,21 @@ void PlayfabManager::UpdatePlayerStatistic(int value) {
 
 // Every write of progress to the account leaves from here.
 void PlayfabManager::SendWrites() {
-    if (!loggedIn || !mayUpload) return;
-    if (unsentSave && unsentSave->sent != unsentSave->version) SendSave();
-    if (unsentTrophies && unsentTrophies->sent != unsentTrophies->version) SendTrophies();
+    const bool sendsSave = unsentSave && unsentSave->sent != unsentSave->version;
+    const bool sendsTrophies = unsentTrophies && unsentTrophies->sent != unsentTrophies->version;
+    if (!loggedIn || !mayUpload || !(sendsSave || sendsTrophies)) return;
+    // The account may be another device's now. A check that cannot be made fails the writes, to be tried again.
+    const auto unchecked = [this] {
+        LogError("Progress is held: the account could not be read back as this device's.");
+        if (unsentSave) unsentSave->failed = true;
+        if (unsentTrophies) unsentTrophies->failed = true;
+        Failed();
+    };
+    if (sessionGuard.Defers(
+            "progress", [this] { SendWrites(); }, unchecked))
+        return;
+    if (sendsSave) SendSave();
+    if (sendsTrophies) SendTrophies();
 }
 
 void PlayfabManager::SendSave() {

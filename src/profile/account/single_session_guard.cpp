@@ -1,0 +1,103 @@
+#include "profile/account/single_session_guard.h"
+
+#include "engine/scene/app.h"
+
+namespace Quorvane::Vantrel {
+
+void SingleSessionGuard::Begin() {
+    End();
+    active = true;
+}
+
+void SingleSessionGuard::End() {
+    ++login;
+    stamps.clear();
+    waiting.clear();
+    active = claimed = checking = false;
+}
+
+void SingleSessionGuard::Beat() {
+    if (!claimed) return Check();
+    Defers(kStampKey, [this] { WriteStamp(); });
+}
+
+bool SingleSessionGuard::Defers(const std::string& key, std::function<void()> write, std::function<void()> unchecked) {
+    if (passing) return false;
+    if (active) waiting.insert_or_assign(key, Waiting{std::move(write), std::move(unchecked)});
+    Check();
+    return true;
+}
+
+void SingleSessionGuard::Check() {
+    if (!active || checking) return;
+    checking = true;
+    claimed ? ReadBack() : Claim();
+}
+
+// A claim that may not have landed is made again at the next check, rather than judged by a stamp from before it.
+void SingleSessionGuard::Claim() {
+    WriteStamp([this](bool landed) {
+        claimed = landed;
+        landed ? ReadBack() : GiveUpCheck();
+    });
+}
+
+void SingleSessionGuard::ReadBack() {
+    // Its answer is dropped once the login has ended.
+    backend.GetUserData(kStampKey, std::bind_front(&SingleSessionGuard::Judge, this),
+                        [this](const BackendError& error) {
+                            LogError("Error fetching LastPingTime: {}", error.Report());
+                            GiveUpCheck();
+                        });
+}
+
+// Nobody but a device that logs in writes the stamp, so a missing one has not been taken by anybody.
+void SingleSessionGuard::Judge(const std::optional<std::string>& stamp) {
+    checking = false;
+    if (!stamp || std::ranges::find(stamps, *stamp) != stamps.end()) return Pass();
+    LogError("LastPingTime is another device's: {}", *stamp);
+    End();
+    onTaken();
+}
+
+void SingleSessionGuard::Pass() {
+    passing = true;
+    for (auto& [key, writer] : std::exchange(waiting, {})) writer.write();
+    passing = false;
+}
+
+// Nothing is known of the account, so nothing is written to it; the writers try again as after a failed write, and
+// the heartbeat at its next beat.
+void SingleSessionGuard::GiveUpCheck() {
+    checking = false;
+    for (auto& [key, writer] : std::exchange(waiting, {})) {
+        if (writer.unchecked) writer.unchecked();
+    }
+}
+
+// The time now, with its digits below the millisecond drawn at random: two devices never write the same stamp, even in
+// the same instant, and the login guard, which counts seconds, reads it as ever.
+std::string SingleSessionGuard::NewStamp() {
+    constexpr int kTicksPerMillisecond = DateTime::kTicksPerSecond / 1000;
+    return DateTime{Time().now.ticks - stampDigits.Range(0, kTicksPerMillisecond)}.ToRoundTripText();
+}
+
+void SingleSessionGuard::WriteStamp(std::function<void(bool landed)> then) {
+    stamps.push_back(NewStamp());
+    if (stamps.size() > kStampsKept) stamps.pop_front();
+    const auto answered = [this, then = std::move(then), asked = login](bool landed) {
+        if (then && asked == login) then(landed);
+    };
+    backend.UpdateUserData(
+        {kStampKey, stamps.back()},
+        [answered] {
+            LogError("LastPingTime uploaded successfully.");
+            answered(true);
+        },
+        [answered](const BackendError& error) {
+            LogError("Error uploading LastPingTime: {}", error.Report());
+            answered(false);
+        });
+}
+
+}  // namespace Quorvane::Vantrel
