@@ -1,5 +1,7 @@
 #include "base/enum_names.h"
+#include "engine/camera/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/canvas.h"
 #include "match/character/mover/input_glue.h"
 #include "match/combat/health/health_module.h"
 #include "match/combat/projectiles/grenade.h"
@@ -166,6 +168,26 @@ TEST_F(Weapons, AShellsPreviewClearsWhatTheShellClears) {
     const Vec3 landed = FireAndFollow(match, hands, red);
     EXPECT_GT(Distance(Flattened(landed), Flattened(railTop)), 3) << "the shell stopped on the rail";
     EXPECT_LT(Distance(landed, promised), 0.8f);
+}
+
+// A bullet is wider than the crosshair's line: a wall whose top lies a few centimetres under that line stops it, and
+// the HUD says so before the shot. A wall a little lower does not.
+TEST_F(Weapons, ARifleAimedJustOverCoverIsMarkedBlocked) {
+    constexpr float kDepth = 5;  // metres ahead of red
+    hands.Tap("Aim");
+    match.Run(1.5f);
+    EXPECT_FALSE(hands.Sees("ShotBlocked"));
+    const Vec3 onLine = red.With([] {
+        const Ray crosshair = Camera::Main()->ViewportRay();
+        return crosshair.At((kRedPlace.z + kDepth - crosshair.origin.z) / Normalized(crosshair.direction).z);
+    });
+    for (const float under : {0.1f, 0.03f}) {
+        AddWall(onLine - kUp * (under + 0.25f), {4, 0.5f, 0.2f});
+        match.Run(0.2f);
+        EXPECT_EQ(hands.Sees("ShotBlocked"), under < 0.06f) << under << " m under";
+    }
+    EXPECT_LT(hands.Find("Crosshair")->Get<CanvasGroup>()->alpha, 0.5f);
+    red.SavePicture("rifle_aimed_just_over_cover");
 }
 
 // Where an axe's blow throws blue, standing at `place`: half a metre for each unit of force, along the ground, away
