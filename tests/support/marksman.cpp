@@ -36,15 +36,15 @@ public:
         return reaches ? std::optional(facing) : std::nullopt;
     }
 
-    // The crosshair and the barrel must both see the target.
+    // The crosshair must see the target, and the shot that leaves along it must meet it.
     std::optional<Vec2> Shoot() const {
-        constexpr Vec3 kBarrel{0.2f, -0.35f, 0};
-        const Vec3 lens = ThirdPersonCameraController::kShoulder;
-        const Vec2 facing = FacingFrom(eye, lens, chest);
-        const auto sees = [&](Vec3 offset) {
-            return IsOnTarget(Physics::CastLine(eye + RotationOf(facing) * offset, chest, {Layers::kSolid, &shooter}));
-        };
-        return sees(lens) && sees(kBarrel) ? std::optional(facing) : std::nullopt;
+        const Vec3 offset = ThirdPersonCameraController::kShoulder;
+        const Vec2 facing = FacingFrom(eye, offset, chest);
+        const Vec3 lens = eye + RotationOf(facing) * offset;
+        const Ray crosshair{lens, chest - lens};
+        const ShotSight sight = ShotSight::Take(crosshair, shooter, Shoulder(), Muzzle(facing), data.shotRadius);
+        const bool sees = IsOnTarget(Physics::CastLine(lens, chest, {Layers::kSolid, &shooter}));
+        return sees && !sight.blockedAt ? std::optional(facing) : std::nullopt;
     }
 
     // A grenade is dropped short, to bounce and roll the rest of the way.
@@ -69,7 +69,21 @@ public:
     }
 
 private:
-    Vec3 Start(Vec2 facing) const { return eye + RotationOf(facing) * (data.mount + weapon.nozzle->LocalPosition()); }
+    // The weapon rides on the aim, which turns about its own place.
+    Vec3 Shoulder() const { return weapon.GetObject().Parent()->Position(); }
+
+    // Where the real muzzle would be, held as it is now, for another facing.
+    Vec3 Muzzle(Vec2 facing) const {
+        const Object& aim = *weapon.GetObject().Parent();
+        const Vec3 muzzle = (weapon.nozzle ? *weapon.nozzle : weapon.GetObject()).Position();
+        return aim.Position() + RotationOf(facing) * (Inverse(aim.Rotation()) * (muzzle - aim.Position()));
+    }
+
+    // As the weapon's own launch: from the shoulder when the barrel pokes through a wall.
+    Vec3 Start(Vec2 facing) const {
+        const Vec3 muzzle = Muzzle(facing);
+        return Physics::CastLine(Shoulder(), muzzle, {Layers::kSolid, &shooter}) ? Shoulder() : muzzle;
+    }
 
     Vec3 Velocity(Vec2 facing) const {
         return (RotationOf(facing) * kForward + data.extraForceInDirection) * data.projectileSpeed;

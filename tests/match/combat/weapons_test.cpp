@@ -1,5 +1,7 @@
 #include "base/enum_names.h"
+#include "engine/camera/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/canvas.h"
 #include "match/character/mover/input_glue.h"
 #include "match/combat/health/health_module.h"
 #include "match/combat/projectiles/grenade.h"
@@ -123,22 +125,70 @@ TEST_F(OddWeapon, WithADelayedBlastWaitsSixSeconds) {
     EXPECT_TRUE(match.RunToNextTurn(2.8f));
 }
 
-TEST_F(Weapons, AShotLandsWhereItsPreviewEnds) {
+// Red's mortar, raised a little, with its preview shown.
+void AimMortar(MatchHarness& match, const Hands& hands) {
     hands.Tap("Backpack");
     hands.Tap("Weapons/Mortar");
     hands.Drag("LookArea", {60, -150});
     match.Run(0.5f);
+}
+
+// Where the shell ends up.
+Vec3 FireAndFollow(MatchHarness& match, const Hands& hands, Device& shooter) {
+    hands.Tap("Shoot");
+    match.Run(0.5f);
+    Vec3 landed{};
+    const Handle<Projectile> shell = SessionHarness::Find<Projectile>(shooter);
+    for (; shell; match.Step()) landed = shell->GetObject().Position();
+    return landed;
+}
+
+TEST_F(Weapons, AShotLandsWhereItsPreviewEnds) {
+    AimMortar(match, hands);
     const LineRenderer& line = *MatchHarness::Game(red).line;
     ASSERT_TRUE(line.IsRunning());
     EXPECT_FALSE(MatchHarness::Game(blue).line->IsRunning());
     const Vec3 promised = line.points.back();
-
-    hands.Tap("Shoot");
-    match.Run(0.5f);
-    Vec3 landed{};
-    const Handle<Projectile> shell = SessionHarness::Find<Projectile>(red);
-    for (; shell; match.Step()) landed = shell->GetObject().Position();
+    const Vec3 landed = FireAndFollow(match, hands, red);
     EXPECT_LT(Distance(landed, promised), 0.8f);
+}
+
+// A rail under the top of the arc, which the shell clears by a few centimetres: so does its preview.
+TEST_F(Weapons, AShellsPreviewClearsWhatTheShellClears) {
+    constexpr float kGap = 0.15f;  // between the rail and the middle of the shell, which is 0.12 m round
+    AimMortar(match, hands);
+    const LineRenderer& line = *MatchHarness::Game(red).line;
+    const std::vector<Vec3> path = line.points;
+    ASSERT_GT(path.size(), 12u);
+    // Where the preview checks its way, so that the rail is measured from a point on the arc itself.
+    const auto top = std::ranges::max_element(path, {}, [](Vec3 point) { return point.y; });
+    const Vec3 railTop = path[(top - path.begin()) / 3 * 3] - kUp * kGap;
+    AddWall(railTop - kUp * 0.05f, {6, 0.1f, 0.1f});
+    match.Run(0.5f);
+    const Vec3 promised = line.points.back();
+    const Vec3 landed = FireAndFollow(match, hands, red);
+    EXPECT_GT(Distance(Flattened(landed), Flattened(railTop)), 3) << "the shell stopped on the rail";
+    EXPECT_LT(Distance(landed, promised), 0.8f);
+}
+
+// A bullet is wider than the crosshair's line: a wall whose top lies a few centimetres under that line stops it, and
+// the HUD says so before the shot. A wall a little lower does not.
+TEST_F(Weapons, ARifleAimedJustOverCoverIsMarkedBlocked) {
+    constexpr float kDepth = 5;  // metres ahead of red
+    hands.Tap("Aim");
+    match.Run(1.5f);
+    EXPECT_FALSE(hands.Sees("ShotBlocked"));
+    const Vec3 onLine = red.With([] {
+        const Ray crosshair = Camera::Main()->ViewportRay();
+        return crosshair.At((kRedPlace.z + kDepth - crosshair.origin.z) / Normalized(crosshair.direction).z);
+    });
+    for (const float under : {0.1f, 0.03f}) {
+        AddWall(onLine - kUp * (under + 0.25f), {4, 0.5f, 0.2f});
+        match.Run(0.2f);
+        EXPECT_EQ(hands.Sees("ShotBlocked"), under < 0.06f) << under << " m under";
+    }
+    EXPECT_LT(hands.Find("Crosshair")->Get<CanvasGroup>()->alpha, 0.5f);
+    red.SavePicture("rifle_aimed_just_over_cover");
 }
 
 // Where an axe's blow throws blue, standing at `place`: half a metre for each unit of force, along the ground, away

@@ -8,6 +8,7 @@ namespace {
 
 constexpr float kLostDepth = -25;  // under every map
 constexpr double kBounceInterval = 0.25;
+constexpr float kDrawnFromMuzzle = 6;  // metres over which the look closes on the true path
 
 }  // namespace
 
@@ -21,7 +22,9 @@ void Projectile::SetOff() {
     if (!weapon.Get()) return;
     GetObject().Get<Collider>()->Ignore(*weapon->bearer);
     GetObject().Get<RigidBody>()->SetVelocity(velocity);
-    lastPosition = GetObject().Position();
+    lastPosition = launchedAt = GetObject().Position();
+    if (weapon->nozzle && !weapon->weaponData->fireTowardsNozzel)
+        muzzleOffset = weapon->nozzle->Position() - launchedAt;
     PlayTrail(trail, *look);
 }
 
@@ -43,6 +46,8 @@ void Projectile::OnLateFrame() {
     const Vec3 position = GetObject().Position();
     const Vec3 step = position - std::exchange(lastPosition, position);
     if (bounceSound.empty() && Length(step) > 0.01f) look->SetRotation(LookRotation(step));
+    const float share = std::max(0.f, 1 - Distance(position, launchedAt) / kDrawnFromMuzzle);
+    look->SetLocalPosition(Inverse(GetObject().Rotation()) * muzzleOffset * share);
     if (position.y < kLostDepth && HasStateAuthority()) GetObject().Destroy();
 }
 

@@ -29,6 +29,9 @@ private:
     Networked<Weapon*> weapon{this};
     Networked<Vec3> velocity{this};
     Vec3 lastPosition{};
+    // A shot may leave from the crosshair's line rather than the muzzle; its look starts at the muzzle all the same,
+    // and closes on the true path as it flies. In the world's frame.
+    Vec3 launchedAt{}, muzzleOffset{};
     double quietUntil = 0;
 };
 

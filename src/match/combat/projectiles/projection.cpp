@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kStep = 2 * Clock::kFixedStep;
 constexpr std::size_t kPointsPerCast = 3;
-constexpr float kShotRadius = 0.18f;  // of the widest, so that a path that looks clear is
 constexpr double kRefreshSeconds = 0.25;
 constexpr int kRingPoints = 40;
 constexpr float kRingLift = 0.12f;
@@ -23,7 +22,7 @@ std::optional<Physics::Hit> Projection::Trace(const PredictionObject& body, Vec3
         points.push_back(position);
         if (i > 0 && i % kPointsPerCast == 0) {
             const Vec3 from = points[i - kPointsPerCast];
-            if (const auto hit = Physics::CastSphere(from, position, kShotRadius, {Layers::kSolid, shooter})) {
+            if (const auto hit = Physics::CastSphere(from, position, shotRadius, {Layers::kSolid, shooter})) {
                 points.resize(i + 1 - kPointsPerCast);
                 points.push_back(hit->point);
                 return hit;

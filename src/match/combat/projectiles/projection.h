@@ -27,6 +27,7 @@ public:
 
     int trajectoryPoints = 50;  // two physics steps apart
     float markRadius = 0.5f;    // of the ring where it lands
+    float shotRadius = 0.1f;    // of the projectile, so that the path shown is the one it takes
     const Object* shooter = nullptr;
 
 private:

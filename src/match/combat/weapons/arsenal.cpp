@@ -166,6 +166,8 @@ void ReadDamage(const Arsenal& arsenal, const DataField& field, WeaponData& weap
 
 void ReadShot(const Arsenal& arsenal, const DataField& field, WeaponData& weapon) {
     weapon.projectileTemplate = TemplateNamed(arsenal, field, "projectileTemplate");
+    const auto radius = arsenal.projectileRadii.find(weapon.projectileTemplate.name);
+    if (radius != arsenal.projectileRadii.end()) weapon.shotRadius = radius->second;
     Read(field, "bulletsPerBurst", weapon.bulletsPerBurst);
     Read(field, "fireRatePS", weapon.fireRatePS);
     Read(field, "fireWithForce", weapon.fireWithForce);
@@ -198,8 +200,11 @@ Arsenal Arsenal::Load(Content& content, const std::string& path) {
     Arsenal arsenal;
     for (const auto& [name, field] : file["effects"].Members())
         arsenal.templates.push_back(EffectTemplate(name, ReadLook(field)));
-    for (const auto& [name, field] : file["projectiles"].Members())
-        arsenal.templates.push_back({name, ReadProjectile(arsenal, field)});
+    for (const auto& [name, field] : file["projectiles"].Members()) {
+        const ProjectileRecipe recipe = ReadProjectile(arsenal, field);
+        arsenal.projectileRadii[name] = recipe.radius;
+        arsenal.templates.push_back({name, recipe});
+    }
     for (const auto& [name, field] : file["statusEffects"].Members())
         arsenal.statusEffects[name] = ReadStatusEffect(arsenal, field);
     for (const DataField& field : file["weapons"].Items()) arsenal.weapons.push_back(ReadWeapon(arsenal, field));

@@ -16,6 +16,7 @@ struct Arsenal {
 
     std::vector<WeaponData> weapons;  // the first is the one that a character starts with
     std::vector<Template> templates;  // all that are spawned over the network
+    std::map<std::string, float> projectileRadii;
     std::map<std::string, std::unique_ptr<StatusEffectData>> statusEffects;
 };
 

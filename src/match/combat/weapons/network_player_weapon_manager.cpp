@@ -19,6 +19,7 @@ void AddPreview(RangedWeapon& weapon, const Object& character) {
     weapon.projection = &object.Add<Projection>();
     weapon.projection->trajectoryPoints = weapon.weaponData->previewPoints;
     weapon.projection->markRadius = weapon.weaponData->previewRadius;
+    weapon.projection->shotRadius = weapon.weaponData->shotRadius;
     weapon.projection->shooter = &character;
 }
 

@@ -13,14 +13,6 @@ namespace {
 constexpr float kDelayedTurnChangeDelay = 6;
 constexpr float kEmptyHandSeconds = 3;
 
-Vec3 PointUnderCrosshair(const Object& shooter) {
-    constexpr float kTooNear = 3, kFar = 1000;
-    const Camera* camera = Camera::Main();
-    const Ray ray = camera ? camera->ViewportRay() : Ray{shooter.Position(), shooter.Forward()};
-    const auto hit = Physics::CastRay(ray, kFar, {Layers::kSolid, &shooter});
-    return hit && hit->distance > kTooNear ? hit->point : ray.At(kFar);
-}
-
 void DestroyShot(Object& shot) {
     if (auto* life = shot.Get<DestroyNetworkObjectAfterTime>()) life->DestroyNetworkObject();
 }
@@ -28,16 +20,31 @@ void DestroyShot(Object& shot) {
 }  // namespace
 
 // A barrel that pokes through a wall does not fire from the far side of it.
-Vec3 RangedWeapon::LaunchPoint() const {
+Vec3 RangedWeapon::BarrelEnd() const {
     const Vec3 shoulder = GetObject().Parent()->Position(), muzzle = NozzleOrSelf().Position();
     return Physics::CastLine(shoulder, muzzle, {Layers::kSolid, bearer}) ? shoulder : muzzle;
 }
 
+// Without a camera, as on a device that nobody watches, the crosshair looks out along the weapon.
+ShotSight RangedWeapon::Sight() const {
+    const Camera* camera = Camera::Main();
+    const Ray crosshair = camera ? camera->ViewportRay() : Ray{GetObject().Position(), GetObject().Forward()};
+    const Vec3 shoulder = GetObject().Parent()->Position();
+    return ShotSight::Take(crosshair, *bearer, shoulder, NozzleOrSelf().Position(), weaponData->shotRadius);
+}
+
+ShotSight RangedWeapon::CurrentSight() const {
+    return takenSight ? *takenSight : Sight();
+}
+
+Vec3 RangedWeapon::LaunchPoint() const {
+    return AimsAlongCrosshair() ? CurrentSight().from : BarrelEnd();
+}
+
 Vec3 RangedWeapon::LaunchVelocity() const {
-    const Vec3 direction = weaponData->fireTowardsNozzel
-                               ? GetObject().Position() - NozzleOrSelf().Position()
-                               : (aimPoint ? *aimPoint : PointUnderCrosshair(*bearer)) - LaunchPoint();
-    return (Normalized(direction) + weaponData->extraForceInDirection) * weaponData->projectileSpeed;
+    const ShotSight sight =
+        AimsAlongCrosshair() ? CurrentSight() : ShotSight{NozzleOrSelf().Position(), GetObject().Position()};
+    return (Normalized(sight.to - sight.from) + weaponData->extraForceInDirection) * weaponData->projectileSpeed;
 }
 
 void RangedWeapon::OnLateFrame() {
@@ -56,14 +63,14 @@ void RangedWeapon::PlayAttack() {
 Routine RangedWeapon::AttackRoutine() {
     showProjection = shotHasLanded = false;
     shots.clear();
-    aimPoint = PointUnderCrosshair(*bearer);
+    if (AimsAlongCrosshair()) takenSight = Sight();
     co_await Seconds(animator->GetBool("Jump") ? weaponData->delayBeforeAttack_jump : weaponData->delayBeforeAttack);
     if (weaponData->projectileTemplate) {
         const auto burst = StartRoutine(projectileIsParticleSystem ? HandleParticleSystemProjectile() : FireBurst());
         E_ProjectileFired.Emit();
         co_await burst;
     }
-    aimPoint.reset();
+    takenSight.reset();
     co_await PassTurnAfterMiss();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "match/combat/projectiles/damage_on_collision.h"
 #include "match/combat/projectiles/projection.h"
+#include "match/combat/weapons/shot_sight.h"
 #include "match/combat/weapons/weapon.h"
 
 namespace Quorvane::Vantrel {
@@ -17,6 +18,10 @@ public:
     // Where and how fast a shot would leave now.
     Vec3 LaunchPoint() const;
     Vec3 LaunchVelocity() const;
+    // Whether it aims with the crosshair, rather than along its own axis.
+    bool AimsAlongCrosshair() const { return !weaponData->fireTowardsNozzel; }
+    // The path that a shot along the crosshair would take now.
+    ShotSight Sight() const;
 
     Routine FireBurst();
     void FireProjectile();
@@ -44,8 +49,11 @@ private:
     Routine PassTurnAfterMiss();
     bool HasShotsInFlight() const;
 
+    Vec3 BarrelEnd() const;
+    ShotSight CurrentSight() const;
+
     // Fixed for the length of an attack, because the firing camera takes the view away.
-    std::optional<Vec3> aimPoint;
+    std::optional<ShotSight> takenSight;
     std::vector<Handle<Object>> shots;
     bool shotHasLanded = false;
     Handle<ParticleSystem> storedProjectileParticle;

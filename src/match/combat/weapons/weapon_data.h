@@ -40,6 +40,7 @@ struct WeaponData {
     std::vector<const StatusEffectData*> statusEffectsOnDamage;
 
     Template projectileTemplate;
+    float shotRadius = 0.1f;  // of the projectile's sphere, in metres
     int previewPoints = 50;
     float previewRadius = 0.5f;  // of the ring where it will land
     float bulletsPerBurst = 1;

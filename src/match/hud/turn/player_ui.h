@@ -6,7 +6,8 @@
 
 namespace Quorvane::Vantrel {
 class PlayableCharacterData;
-}
+class ShotMarker;
+}  // namespace Quorvane::Vantrel
 
 namespace Quorvane::Vantrel::Dredgeling {
 
@@ -55,6 +56,7 @@ public:
     Object* flightPanel = nullptr;
     Object* lookAroundPanel = nullptr;
     Object* crossHair = nullptr;
+    ShotMarker* shotMarker = nullptr;
     Backpack* BackPackMenu = nullptr;
     Joystick* joystick = nullptr;
     UIButton* shootButton = nullptr;

@@ -2,7 +2,9 @@
 #include "kit/messages/message_lines.h"
 #include "match/camera/third_person_camera_controller.h"
 #include "match/character/playable_character.h"
+#include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/hud/turn/player_ui.h"
+#include "match/hud/turn/shot_marker.h"
 
 namespace Quorvane::Vantrel::Dredgeling {
 namespace {
@@ -58,6 +60,7 @@ Routine PlayerUI::AimTransition() {
 }
 
 void PlayerUI::OnFrame() {
+    shotMarker->weapon = weaponActive ? nullptr : dynamic_cast<RangedWeapon*>(weaponManager->currentWeapon.Get());
     const auto* rig = isAiming ? ThirdPersonCameraController::instance() : nullptr;
     if (!rig || !rig->IsObstacleInFront(kWallCheckMetres)) return;
     if (auto* banner = TextFade::instance()) banner->DisplayTurnText("Too hemmed in to aim: step into the open");

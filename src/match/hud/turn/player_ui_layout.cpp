@@ -4,6 +4,7 @@
 #include "match/hud/turn/cam_control.h"
 #include "match/hud/turn/minimap.h"
 #include "match/hud/turn/player_ui.h"
+#include "match/hud/turn/shot_marker.h"
 
 namespace Quorvane::Vantrel::Dredgeling {
 namespace {
@@ -128,6 +129,7 @@ PlayerUI& PlayerUI::Build(ThirdPersonController& mover) {
     mover.camControl = &lookArea.Add<CamControl>();
     // Outside the safe area, whose middle need not be the screen's.
     hud.crossHair = AddCrosshair(*screen.Parent());
+    hud.shotMarker = &ShotMarker::Build(*screen.Parent(), *hud.crossHair);
 
     hud.GameplayPanel = &AddBox(screen, "GameplayPanel");
     hud.GameplayPanel->Add<Entrance>(1.04f);
