@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <thread>
@@ -8,6 +9,7 @@
 #include "base/text.h"
 #include "engine/platform/screen.h"
 #include "profile/account/playfab_manager.h"
+#include "profile/save/save_data.h"
 #include "support/menu_server.h"
 #include "support/server_process.h"
 #include "support/twinned_window.h"
@@ -15,14 +17,17 @@
 namespace Quorvane::Testing {
 namespace {
 
+using Json = nlohmann::json;
+
 constexpr Int2 kSize{1280, 720};
 constexpr const char* kPassword = "Secret123!";
 constexpr std::array kTeam{"Oneros", "Lopati", "Khaured", "Altans"};
 
 // One player: the real game on a desktop of its own, and its twin in memory.
 struct Seat {
-    Seat(Harness& harness, MenuServer& twins, const ServerProcess& server, std::string nickname)
-        : nickname(std::move(nickname)), twin(harness.AddDevice()), harness(harness), server(server) {
+    Seat(Harness& harness, MenuServer& twins, const ServerProcess& accounts, const ServerProcess& relay,
+         std::string nickname)
+        : nickname(std::move(nickname)), twin(harness.AddDevice()), harness(harness), accounts(accounts), relay(relay) {
         Launch(twins);
     }
 
@@ -30,8 +35,8 @@ struct Seat {
     void Launch(MenuServer& twins) {
         game.emplace(
             std::vector<std::string>{"vantrel", "--verbose", "--profile=" + profile.path.string(),
-                                     "--backend-url=" + server.Url(),
-                                     fmt::format("--relay=127.0.0.1:{}", server.relayPort), desktop.SizeOption()},
+                                     "--backend-url=" + accounts.Url(),
+                                     fmt::format("--relay=127.0.0.1:{}", relay.relayPort), desktop.SizeOption()},
             desktop.Environment(), Process::Label{.name = "vantrel of " + nickname, .log = profile / "log.txt"});
         Device& model = twin.get();
         model.With([] { Service<Screen>().size = kSize; });
@@ -51,12 +56,17 @@ struct Seat {
 
 private:
     Harness& harness;
-    const ServerProcess& server;
+    const ServerProcess& accounts;
+    const ServerProcess& relay;
 };
 
 // Two real games meet through the real server, as players would: every step is a click or a key on a real window.
 class RealJourney : public testing::Test, public Harness {
 protected:
+    // With `accountsApart`, the accounts have a server of their own, which can go while the match plays on.
+    explicit RealJourney(bool accountsApart = false)
+        : apart(accountsApart ? std::make_unique<ServerProcess>() : nullptr) {}
+
     void Register(Seat& seat) {
         const TwinnedWindow& window = *seat.window;
         window.Tap("NewAccount");
@@ -113,10 +123,41 @@ protected:
         return *shown;
     }
 
+    // The seat's game quits as a player would leave it, and starts again on the login screen, with what its profile
+    // kept; so does its twin.
+    void Relaunch(Seat& seat) {
+        seat.game->Signal(SIGTERM);
+        ASSERT_EQ(seat.game->Wait(Desktop::kPatienceSeconds), 0) << seat.game->Output();
+        const std::shared_ptr<Preferences> kept = seat.twin.get().preferences;
+        RemoveDevice(seat.twin);
+        seat.twin = AddDevice(kept);
+        seat.Launch(twins);
+    }
+
+    // Once the account's last heartbeat no longer keeps it taken, on either server.
+    void LogInAgain(Seat& seat) {
+        const auto guard = std::chrono::duration<double>(Vantrel::PlayfabManager::kLoginGuardSeconds + 1);
+        std::this_thread::sleep_for(guard);
+        Harness::Run(static_cast<float>(guard.count()));
+        seat.window->Fill("LoginForm/Email", seat.Email());
+        seat.window->Fill("LoginForm/Password", kPassword);
+        seat.window->Tap("LogIn");
+        seat.window->See("Counters");
+    }
+
+    // The guest leaves, so the host wins and reads its reward.
+    void GuestLeaves() {
+        guest.window->Tap("Room/Leave");
+        guest.window->Tap("QuitConfirm/Confirm");
+        host.window->See("RewardPopup/Body");  // its scrim shows the live scene, which differs from the twin's
+    }
+
     MenuServer twins{*this};
-    ServerProcess server;
-    Seat host{*this, twins, server, "ada"};
-    Seat guest{*this, twins, server, "bob"};
+    ServerProcess server;  // the relay, and the accounts unless they stand apart
+    const std::unique_ptr<ServerProcess> apart;
+    const ServerProcess& accounts = apart ? *apart : server;
+    Seat host{*this, twins, accounts, server, "ada"};
+    Seat guest{*this, twins, accounts, server, "bob"};
 };
 
 TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
@@ -130,9 +171,7 @@ TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
     Seat& second = AwaitTurn(&first);
     second.desktop.SavePicture("journey_second_turn");
 
-    guest.window->Tap("Room/Leave");
-    guest.window->Tap("QuitConfirm/Confirm");
-    host.window->See("RewardPopup/Body");  // its scrim shows the live scene, which differs from the twin's
+    GuestLeaves();
     host.desktop.SavePicture("journey_reward");
     host.window->Tap("CloseRewards");
     host.window->Tap("BackToMenu");
@@ -140,19 +179,8 @@ TEST_F(RealJourney, TwoPlayersRegisterMeetPlayAndKeepTheReward) {
     const std::string earned = host.window->hands.Read("Counters");
     EXPECT_THAT(earned, testing::HasSubstr("Lvl. 2"));
 
-    host.game->Signal(SIGTERM);
-    ASSERT_EQ(host.game->Wait(Desktop::kPatienceSeconds), 0) << host.game->Output();
-    RemoveDevice(host.twin);
-    host.twin = AddDevice();
-    host.Launch(twins);
-    // Until then the account's last heartbeat keeps it taken, on either server.
-    const auto guard = std::chrono::duration<double>(Vantrel::PlayfabManager::kLoginGuardSeconds + 1);
-    std::this_thread::sleep_for(guard);
-    Harness::Run(static_cast<float>(guard.count()));
-    host.window->Fill("LoginForm/Email", host.Email());
-    host.window->Fill("LoginForm/Password", kPassword);
-    host.window->Tap("LogIn");
-    host.window->See("Counters");
+    Relaunch(host);
+    LogInAgain(host);
     EXPECT_EQ(host.window->hands.Read("Counters"), earned);
     host.desktop.SavePicture("journey_after_restart");
 }
@@ -216,6 +244,89 @@ TEST_P(RealLostConnection, TheOneWhoIsLeftWinsAndTheDroppedAreToldAndGoHome) {
 
 INSTANTIATE_TEST_SUITE_P(, RealLostConnection,
                          testing::Values(Fault::GuestPaused, Fault::ServerStalled, Fault::ServerRestarted),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// The account service goes as the match ends, and the host's reward waits for it: back within seconds while the game
+// stays open, or only after the game has been quit. Either way the reward, trophies included, is the account's.
+enum class Outage { BackWithinSeconds, UntilTheGameIsRestarted };
+
+class RealAccountOutage : public RealJourney, public testing::WithParamInterface<Outage> {
+protected:
+    RealAccountOutage() : RealJourney(true) {}
+
+    // The real service, and the twins' in memory.
+    void TakeAccountsAway() {
+        apart->Kill();
+        for (Seat* seat : {&host, &guest}) seat->twin.get().http->server = nullptr;
+    }
+    void BringAccountsBack() {
+        apart->Restart();
+        for (Seat* seat : {&host, &guest}) twins.accounts.Serve(seat->twin);
+    }
+
+    std::string Name() const { return std::string(EnumName(GetParam())); }
+
+    // The host's counters as the account holds them, read as another client would: "Lvl. L XP credits trophies".
+    std::string HeldByTheAccount() {
+        const auto call = [&](const std::string& name, const Json& body, const std::string& ticket = "") {
+            Process curl({"curl", "-s", "-X", "POST", accounts.Url() + "/Client/" + name, "-H",
+                          "Content-Type: application/json", "-H", "X-Authorization: " + ticket, "-d", body.dump()});
+            EXPECT_EQ(curl.Wait(), 0);
+            return Json::parse(curl.Output()).at("data");
+        };
+        const std::string ticket =
+            call("LoginWithEmailAddress", {{"TitleId", "LOCAL"}, {"Email", host.Email()}, {"Password", kPassword}})
+                .at("SessionTicket");
+        const std::string save = call("GetUserData", Json::object(), ticket).at("Data").at("save").at("Value");
+        const Json trophies = call("GetPlayerStatistics", {{"StatisticNames", {"Trophy"}}}, ticket).at("Statistics");
+        const App::Scope scope(host.twin.get().app);
+        const auto profile = Utilities::SaveData::SaveData::FromJson(save).value().autoSaveSlots.at(0).playerData;
+        return fmt::format("Lvl. {} {} {} {}", profile->Level, profile->XP, profile->Credits,
+                           trophies.empty() ? -1 : trophies.at(0).at("Value").get<int>());
+    }
+
+    // The same, from the counters that the player reads.
+    std::string Shown() const {
+        std::string shown = host.window->hands.Read("Counters");
+        std::ranges::replace(shown, '\n', ' ');
+        return shown.substr(0, shown.find('/')) + shown.substr(shown.find(' ', shown.find('/')));
+    }
+};
+
+TEST_P(RealAccountOutage, TheRewardReachesTheAccountOnceItIsBack) {
+    MeetInAMatch();
+    AwaitTurn();
+    TakeAccountsAway();
+    GuestLeaves();
+    host.window->See("AccountSign");
+    host.desktop.SavePicture("account_outage_reward_" + Name());
+    if (GetParam() == Outage::BackWithinSeconds) {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        BringAccountsBack();
+        host.window->Require(RunUntil([&] { return !Hands(*this, host.twin).Sees("AccountSign"); }, 90),
+                             "the sign to go once the reward has landed");
+    }
+    host.window->Tap("CloseRewards");
+    host.window->Tap("BackToMenu");
+    host.window->See("Counters");
+    const std::string earned = host.window->hands.Read("Counters");
+    EXPECT_THAT(earned, testing::HasSubstr("Lvl. 2"));
+    if (GetParam() == Outage::UntilTheGameIsRestarted) {
+        host.window->See("AccountSign");
+        host.desktop.SavePicture("account_outage_menu");
+    }
+
+    Relaunch(host);
+    if (GetParam() == Outage::UntilTheGameIsRestarted) BringAccountsBack();
+    LogInAgain(host);
+    EXPECT_EQ(host.window->hands.Read("Counters"), earned);
+    std::string held;
+    EXPECT_TRUE(PollUntil([&] { return (held = HeldByTheAccount()) == Shown(); }, 30)) << held << " vs " << Shown();
+    host.desktop.SavePicture("account_outage_after_restart_" + Name());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealAccountOutage,
+                         testing::Values(Outage::BackWithinSeconds, Outage::UntilTheGameIsRestarted),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
