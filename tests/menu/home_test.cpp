@@ -45,7 +45,7 @@ TEST_F(HomeScreen, ANicknameIsThreeOrMoreLettersAndDigits) {
         EXPECT_EQ(SavedNickname(), warning ? "Ada" : typed) << typed;
         if (warning) EXPECT_TRUE(hands.Reads(warning)) << typed;
         if (warning == kShort) SavePictures("nickname_refused");
-        EXPECT_EQ(hands.Read("Player/Nickname"), warning ? "Nickname" : typed) << typed;
+        EXPECT_EQ(hands.Read("Player/Nickname"), warning ? "Ada" : typed) << typed << ": the account's name stays";
         Run(3);
     }
 }

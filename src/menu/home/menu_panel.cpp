@@ -65,7 +65,10 @@ void MenuPanel::PrivateServer() {
 void MenuPanel::NamePanelConfirmButton() {
     // A refused name left in the box is offered again: a lost connection may have been the reason.
     const std::string typed = tempPlayerIDInputField->inputField->GetText();
-    if (proposedNickname.empty() && typed != SavedNickname()) ApplyNickname(typed);
+    if (proposedNickname.empty() && typed != SavedNickname()) {
+        ApplyNickname(typed);
+        if (proposedNickname.empty()) return;  // refused at once, and the prompt says why
+    }
     // The prompt stays until the account has taken the name.
     if (!proposedNickname.empty()) return void(confirmAwaitsName = true);
     playerIdInputField->inputField->SetText(SavedNickname());
@@ -179,7 +182,8 @@ void MenuPanel::ApplyNickname(const std::string& nickname) {
         };
         return PlayfabManager::Instance()->SetUserName(nickname, answer);
     }
-    for (auto* field : {playerIdInputField, tempPlayerIDInputField}) field->inputField->SetText("");
+    // The account keeps its name, so the header still shows it; the prompt keeps what was typed, to be mended.
+    playerIdInputField->inputField->SetText(SavedNickname());
     Refuse(lettersAndDigits ? "Invalid Nickname. Use at least 3 letters and numbers."
                             : "Invalid Nickname. Only letters and numbers allowed.");
 }
