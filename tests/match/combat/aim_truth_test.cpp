@@ -80,7 +80,7 @@ public:
         device.With([&] { Burst(shooter, target).Start(Watch(), routines); });
     }
 
-    bool hasFired = false, isOnTarget = false, wasWarned = false;
+    bool isAimed = false, hasFired = false, isOnTarget = false, wasWarned = false;
 
 private:
     Routine Burst(Handle<PlayableCharacter> shooter, Handle<PlayableCharacter> target) {
@@ -95,6 +95,8 @@ private:
             co_await Seconds(0.3f);
         }
         wasWarned = thumbs.hands.Sees("ShotBlocked");
+        isAimed = true;
+        co_await Seconds(0.2f);  // a moment to look, as a person takes
         co_await thumbs.Tap("Shoot");
         hasFired = true;
     }
@@ -140,13 +142,20 @@ protected:
         match.Run(1.5f);
     }
 
-    // The damage that the burst did, or nothing when the crosshair never came onto the enemy.
-    std::optional<int> Take(const Lane& lane, bool& wasWarned) {
+    // The damage that the burst did, or nothing when the crosshair never came onto the enemy. With a `picture` name,
+    // red's screen is kept as it aims and as the burst lands.
+    std::optional<int> Take(const Lane& lane, bool& wasWarned, const std::string& picture = {}) {
         AwaitRedsTurn();
         Place(lane);
         Gunner gunner(match, red);
         gunner.Fire(Figure(red), MatchHarness::CharacterOf(blue, 0, red));
+        EXPECT_TRUE(match.RunUntil([&] { return gunner.isAimed; }, 15));
+        if (!picture.empty()) red.SavePicture(picture + "_aimed");
         EXPECT_TRUE(match.RunUntil([&] { return gunner.hasFired; }, 15));
+        if (!picture.empty()) {
+            match.Run(0.5f);
+            red.SavePicture(picture + "_hit");
+        }
         EXPECT_TRUE(match.RunToNextTurn(20));
         wasWarned = gunner.wasWarned;
         if (!gunner.isOnTarget) return std::nullopt;
@@ -166,7 +175,10 @@ TEST_P(AimTruth, ABurstWithTheCrosshairOnAnEnemyHitsOrWasMarkedBlocked) {
     int aimed[2] = {}, hits[2] = {};
     for (const Lane& lane : lanes) {
         bool wasWarned = false;
-        const auto damage = Take(lane, wasWarned);
+        // The first shot over cover is kept for people to look at.
+        const bool isFirstOverCover = lane.behindCover && &lane == &*std::ranges::find(lanes, true, &Lane::behindCover);
+        const auto damage =
+            Take(lane, wasWarned, isFirstOverCover ? fmt::format("aim_over_cover_{}", EnumName(GetParam())) : "");
         const std::string where =
             fmt::format("from ({:.1f}, {:.1f}, {:.1f}) at {:.0f} m{}", lane.from.x, lane.from.y, lane.from.z,
                         Distance(lane.from, lane.at), lane.behindCover ? ", behind cover" : "");
