@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     int failed = 0;
+    int accountFaults = 0;
     double gameSeconds = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + matches; ++seed) {
         const Scenario scenario = Scenario::FromSeed(seed);
@@ -32,10 +33,12 @@ int main(int argc, char** argv) {
                        scenario.Describe());
             ++failed;
         }
+        accountFaults += simulation.AccountFaultsInjected();
         std::fflush(stdout);
         gameSeconds += simulation.match.Elapsed();
     }
     const double coreSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-    fmt::print("matches={} failed={} speed={:.1f}\n", matches, failed, gameSeconds / coreSeconds);
+    fmt::print("matches={} failed={} speed={:.1f} account_faults={}\n", matches, failed, gameSeconds / coreSeconds,
+               accountFaults);
     return failed > 0;
 }
