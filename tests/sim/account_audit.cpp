@@ -40,8 +40,8 @@ void AccountAudit::Record(Device& player, Purse change, std::string item) {
 }
 
 // What `first` made before and had not sent yet may be lost from now on.
-void AccountAudit::Taken(Device& first, Device& second) {
-    takenAt[&first] = match.Elapsed();
+void AccountAudit::Taken(Device& first, Device& second, double moment) {
+    takenAt[&first] = moment;
     accountOf[&second] = accountOf.at(&first);
     const bool unsent = first.With([] { return PlayfabManager::Instance()->HasUnsentProgress(); });
     for (Deal& deal : deals[accountOf.at(&first)]) deal.excusable |= deal.device == &first && unsent;

@@ -22,8 +22,8 @@ public:
     void Open(Device& player, Purse before);
     // `player` made a change to its account's purse, and maybe bought `item`.
     void Record(Device& player, Purse change, std::string item = {});
-    // `second` is logging in on the account of `first` now.
-    void Taken(Device& first, Device& second);
+    // `second` logged in on the account of `first` at `moment`, and nothing has happened on `first` since.
+    void Taken(Device& first, Device& second, double moment);
     // The account's statistic is held to its save too, once its device has shown the menu.
     void WentHome(Device& player) { home.insert(accountOf.at(&player)); }
 

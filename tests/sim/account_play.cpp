@@ -16,6 +16,8 @@ using enum AccountOutage::When;
 constexpr std::array kWares{"avatar_altans", "avatar_elgem", "avatar_khaured", "avatar_lopati", "avatar_oneros"};
 // Longer than a heartbeat, so that the first device may find out either way.
 constexpr float kSecondsPausedAfterLogin = 8;
+// Until it is ended, once the second device is in.
+constexpr float kLongestPause = 3600;
 
 bool IsCall(const HttpRequest& request, std::string_view call) {
     return request.url.ends_with(fmt::format("/{}", call));
@@ -63,14 +65,15 @@ void AccountPlay::AfterMatch() {
         }
     }
     // An outage may begin as another ends, and then the writes wait for it too.
-    while (match.Elapsed() < match.accounts.UpAgainAt() + kSecondsToLand) match.Step();
+    const double done = match.Elapsed();
+    while (match.Elapsed() < std::max(done, match.accounts.UpAgainAt()) + kSecondsToLand) match.Step();
 }
 
 // The first device is paused until its heartbeat no longer holds the account, and a second logs in on it. Then both
 // carry on, in either order.
 void AccountPlay::PlayOnSecondDevice(Device& first, float pastGuard) {
     const float guard = static_cast<float>(PlayfabManager::kLoginGuardSeconds) + PlayfabManager::kHeartbeatSeconds;
-    match.Pause(first, guard + pastGuard + kSecondsPausedAfterLogin);
+    match.Pause(first, kLongestPause);
     match.Run(guard + pastGuard);
 
     Device& second = match.AddDevice();
@@ -78,13 +81,14 @@ void AccountPlay::PlayOnSecondDevice(Device& first, float pastGuard) {
     match.relay.Serve(second);
     second.With([] { InstallGame({}); });
     match.Step(2);
-    audit.Taken(first, second);
-    ++secondDevices;
     match.accounts.LogInPatiently(second, NicknameOf(first));
+    audit.Taken(first, second, match.accounts.logins.back().at);
+    ++secondDevices;
 
     const bool firstGoesFirst = random.Value() < 0.5f;
     if (!firstGoesFirst && GoHome(second)) Buy(second);
     match.Run(kSecondsPausedAfterLogin);
+    match.Resume(first);
     if (GoHome(first)) Buy(first);
     if (firstGoesFirst && GoHome(second)) Buy(second);
 }

@@ -38,8 +38,8 @@ void Accounts::SignUp(Device& device, const std::string& name) {
 
 // As a person would, who taps again a little later while the service cannot be reached.
 void Accounts::LogInPatiently(Device& device, const std::string& name) {
-    while (!LogIn(device, name)) {
-        if (!IsDown()) throw std::runtime_error(name + " could not log in");
+    for (double tried = harness.Elapsed(); !LogIn(device, name); tried = harness.Elapsed()) {
+        if (UpAgainAt() < tried) throw std::runtime_error(name + " could not log in");
         harness.Run(kSecondsBeforeTryingAgain);
     }
 }

@@ -36,10 +36,12 @@ void MemoryServices::Serve(Device& device, std::string address) {
 
 HttpResponse MemoryServices::AnswerDevice(const Device& device, const HttpRequest& request,
                                           const std::string& address) {
-    if (IsDown() || BeginsOutage(request)) return HttpResponse::NoAnswer("Cannot reach the server");
+    if (harness.Elapsed() < downUntil || BeginsOutage(request))
+        return HttpResponse::NoAnswer("Cannot reach the server");
     HttpResponse response = Answer(request, address);
     const std::string call = request.url.substr(request.url.rfind('/') + 1);
     if (response.status == 200 && IsWrite(call)) writes.push_back({&device, call, harness.Elapsed()});
+    if (response.status == 200 && call.starts_with("Login")) logins.push_back({&device, call, harness.Elapsed()});
     return response;
 }
 

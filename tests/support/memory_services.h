@@ -11,7 +11,7 @@ public:
     // Picks the request, as the device that sends it is current, at which an outage begins.
     using Trigger = std::function<bool(const HttpRequest&)>;
 
-    // A write that the service took, and who sent it.
+    // A call that the service took, and who sent it.
     struct Write {
         const Device* device;
         std::string call;  // "UpdateUserData" and the like
@@ -29,7 +29,6 @@ public:
 
     // The service answers no device for `seconds` from the first request that `trigger` picks while it is up.
     void GoDownAt(Trigger trigger, double seconds);
-    bool IsDown() const { return harness.Elapsed() < downUntil; }
     int OutagesBegun() const { return outagesBegun; }
     // When the last outage so far ends, in the harness's time; 0 for none.
     double UpAgainAt() const { return downUntil; }
@@ -39,6 +38,7 @@ public:
     double skippedSeconds = 0;  // puts the server's clock ahead of the harness's
     std::vector<Vantrel::Mail> mail;
     std::vector<Write> writes;
+    std::vector<Write> logins;  // that the service let in
     Vantrel::ServiceHost host;
 
 private:
