@@ -106,7 +106,9 @@ AccountAudit::Cloud AccountAudit::InCloud(const std::string& name) const {
     };
     const Json form{{"TitleId", "LOCAL"}, {"Email", Accounts::EmailOf(name)}, {"Password", Accounts::kPassword}};
     const std::string ticket = call("LoginWithEmailAddress", form, "").at("SessionTicket");
-    const std::string text = call("GetUserData", Json::object(), ticket).at("Data").at("save").at("Value");
+    const Json data = call("GetUserData", Json::object(), ticket).at("Data");
+    if (!data.contains("save")) throw Foul("{}'s account holds no save", name);
+    const std::string text = data.at("save").at("Value");
     const Json statistics = call("GetPlayerStatistics", Json{{"StatisticNames", {"Trophy"}}}, ticket).at("Statistics");
 
     const App::Scope scope(match.players.front()->app);

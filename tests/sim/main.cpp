@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         try {
             simulation.Play();
             if (verbose)
-                fmt::print("seed {} passed in {:.0f} s ({})\n", seed, simulation.match.Elapsed(), scenario.Describe());
+                fmt::print("seed {} passed in {:.0f} s with {} account faults ({})\n", seed, simulation.match.Elapsed(),
+                           simulation.AccountFaultsInjected(), scenario.Describe());
         } catch (const std::exception& foul) {
             fmt::print("seed {} FAILED at {:.1f} s: {} ({})\n", seed, simulation.match.Elapsed(), foul.what(),
                        scenario.Describe());
