@@ -428,6 +428,23 @@ TEST_F(AccountTest, ADownloadThatOutlivesItsLoginIsDropped) {
     EXPECT_EQ(LiveProfile().XP, 5);
 }
 
+// A new account has no save to win over what was earned on it while the service could not be read.
+TEST_F(AccountTest, ANewAccountKeepsWhatWasEarnedWhileItsFirstDownloadFailed) {
+    failing = kDownload;
+    accounts.Create("Ada");
+    ASSERT_TRUE(accounts.LogIn(device, "Ada"));
+    Earn({{"XP", 7}, {"Trophy", 25}});
+    failing.clear();
+    Run(PlayfabManager::kLastRetrySeconds);
+    EXPECT_EQ(LiveProfile().XP, 7);
+    EXPECT_EQ(LiveProfile().Trophy, 25);
+    EXPECT_FALSE(Account().HasUnsentProgress());
+    LogOutAndWait();
+    const Held held = HeldByTheAccount("Ada");
+    EXPECT_EQ(held.xp, 7);
+    EXPECT_EQ(held.trophies, 25);
+}
+
 TEST_F(AccountTest, ANewAccountGivesUpWhenUploadsFail) {
     failing = kUpload;
     accounts.Create("Ada");

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     int failed = 0;
+    int accountFaults = 0;
     double gameSeconds = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + matches; ++seed) {
         const Scenario scenario = Scenario::FromSeed(seed);
@@ -26,16 +27,19 @@ int main(int argc, char** argv) {
         try {
             simulation.Play();
             if (verbose)
-                fmt::print("seed {} passed in {:.0f} s ({})\n", seed, simulation.match.Elapsed(), scenario.Describe());
+                fmt::print("seed {} passed in {:.0f} s with {} account faults ({})\n", seed, simulation.match.Elapsed(),
+                           simulation.AccountFaultsInjected(), scenario.Describe());
         } catch (const std::exception& foul) {
             fmt::print("seed {} FAILED at {:.1f} s: {} ({})\n", seed, simulation.match.Elapsed(), foul.what(),
                        scenario.Describe());
             ++failed;
         }
+        accountFaults += simulation.AccountFaultsInjected();
         std::fflush(stdout);
         gameSeconds += simulation.match.Elapsed();
     }
     const double coreSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-    fmt::print("matches={} failed={} speed={:.1f}\n", matches, failed, gameSeconds / coreSeconds);
+    fmt::print("matches={} failed={} speed={:.1f} account_faults={}\n", matches, failed, gameSeconds / coreSeconds,
+               accountFaults);
     return failed > 0;
 }

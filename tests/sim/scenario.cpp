@@ -44,6 +44,8 @@ Scenario Scenario::FromSeed(std::uint64_t seed) {
     for (int turn = 0; std::ssize(scenario.departures) < count;) {
         turn = std::max(1, scenario.departures.emplace_back(PickDeparture(random, turn)).turn);
     }
+    // Drawn last, so that what the seed decides of the match itself is as it was before.
+    scenario.account = AccountFaults::Pick(random);
     return scenario;
 }
 
@@ -53,7 +55,7 @@ std::string Scenario::Describe() const {
         text += fmt::format("; {} {} {} turn {} +{:.1f} s", EnumName(departure.who), EnumName(departure.how),
                             EnumName(departure.when), departure.turn, departure.seconds);
     }
-    return text;
+    return text + account.Describe();
 }
 
 }  // namespace Quorvane::Testing

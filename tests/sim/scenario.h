@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalog/modes/game_mode_data.h"
+#include "sim/account_faults.h"
 
 namespace Quorvane::Testing {
 
@@ -35,6 +36,7 @@ struct Scenario {
     float delay = 0;  // seconds each way, with jitter
     float loss = 0;
     std::vector<Departure> departures;  // in order
+    AccountFaults account;
 };
 
 }  // namespace Quorvane::Testing

@@ -1,10 +1,10 @@
 #include "sim/settlement.h"
 
 #include <fmt/ranges.h>
-#include <nlohmann/json.hpp>
 
 #include "base/text.h"
 #include "match/hud/panels/game_over_ui.h"
+#include "profile/account/playfab_manager.h"
 #include "profile/save/save_manager.h"
 #include "sim/referee.h"
 
@@ -12,18 +12,12 @@ namespace Quorvane::Testing {
 namespace {
 
 using namespace Vantrel;
-using Json = nlohmann::json;
 
-// Enough that a penalty does not meet the floor.
+// Enough that a penalty does not meet the floor, and that a purchase can be paid.
 constexpr int kTrophies = 100;
-
-std::array<int, 3> PurseOf(const Utilities::SaveData::PlayerData& profile) {
-    return {profile.XP, static_cast<int>(profile.Credits), profile.Trophy};
-}
-
-std::string NicknameOf(Device& player) {
-    return player.With(SaveManager::instance)->data.gameData.nickname;
-}
+constexpr int kCredits = 1000;
+// Far enough from the next that no reward reaches it, which would change the purse once more at the next menu.
+constexpr int kLevel = 20;
 
 std::string ResultOn(Device& player) {
     return player.With(GameOverUI::instance)->winnerNameText->text;
@@ -31,12 +25,17 @@ std::string ResultOn(Device& player) {
 
 }  // namespace
 
-Settlement::Settlement(MatchHarness& match) : match(match) {
+Settlement::Settlement(MatchHarness& match, AccountAudit& audit) : match(match), audit(audit) {
     for (Device* player : match.players) {
-        const App::Scope scope(player->app);
-        LiveProfile().Trophy = kTrophies;
-        SaveManager::instance()->AutoSave();
-        before[player] = PurseOf(LiveProfile());
+        player->With([&] {
+            LiveProfile().Trophy = kTrophies;
+            LiveProfile().Credits = kCredits;
+            LiveProfile().Level = kLevel;
+            SaveManager::instance()->AutoSave();
+            PlayfabManager::Instance()->UpdatePlayerStatistic(kTrophies);
+            before[player] = PurseOf(LiveProfile());
+        });
+        audit.Open(*player, before[player]);
     }
 }
 
@@ -49,11 +48,12 @@ void Settlement::Check() const {
         }
         const Purse due = Due(*player), held = PurseOf(player->With(LiveProfile));
         if (held != due) throw Foul("{} holds {}, not {}, after \"{}\"", name, held, due, ResultOn(*player));
-        if (InCloud(*player) != due) throw Foul("{}'s cloud save holds {}, not {}", name, InCloud(*player), due);
+        const Purse& had = before.at(player);
+        audit.Record(*player, {due[0] - had[0], due[1] - had[1], due[2] - had[2]});
     }
 }
 
-Settlement::Purse Settlement::Due(Device& player) const {
+Purse Settlement::Due(Device& player) const {
     const std::string result = ResultOn(player);
     Purse purse = before.at(&player);
     // No result, as when the room waits for an opponent again, changes nothing either.
@@ -65,21 +65,6 @@ Settlement::Purse Settlement::Due(Device& player) const {
     const RewardTable& table = player.With(RewardTable::Get);
     const RewardSO& reward = result.starts_with(side + " won") ? table.victory : table.penalty;
     return {purse[0] + reward.XPReward, purse[1] + reward.CreditsReward, purse[2] + reward.TrophyReward};
-}
-
-// As another client of the service would read it.
-Settlement::Purse Settlement::InCloud(Device& player) const {
-    const auto call = [&](const std::string& name, const Json& body, const std::string& ticket) {
-        const HttpHeaders headers{{"Content-Type", "application/json"}, {"X-Authorization", ticket}};
-        return Json::parse(match.accounts.Answer({"POST", "/Client/" + name, headers, body.dump()}).body).at("data");
-    };
-    const Json form{
-        {"TitleId", "LOCAL"}, {"Email", Accounts::EmailOf(NicknameOf(player))}, {"Password", Accounts::kPassword}};
-    const std::string ticket = call("LoginWithEmailAddress", form, "").at("SessionTicket");
-    const std::string save = call("GetUserData", Json::object(), ticket).at("Data").at("save").at("Value");
-
-    const App::Scope scope(player.app);
-    return PurseOf(*Utilities::SaveData::SaveData::FromJson(save).value().autoSaveSlots.at(0).playerData);
 }
 
 }  // namespace Quorvane::Testing

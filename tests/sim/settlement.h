@@ -1,27 +1,23 @@
 #pragma once
 
-#include <map>
-
-#include "support/match_harness.h"
+#include "sim/account_audit.h"
 
 namespace Quorvane::Testing {
 
 // Checks what a match has paid. Make it before the match.
 class Settlement {
 public:
-    explicit Settlement(MatchHarness& match);
+    Settlement(MatchHarness& match, AccountAudit& audit);
 
-    // Those who stayed read the same result, and each has its one reward or penalty, here and in the cloud.
-    // Throws a `Foul`.
+    // Those who stayed read the same result, and each has its one reward or penalty, which goes into the books of
+    // its account. Throws a `Foul`.
     void Check() const;
 
 private:
-    using Purse = std::array<int, 3>;  // experience, credits, trophies
-
     Purse Due(Device& player) const;
-    Purse InCloud(Device& player) const;
 
     MatchHarness& match;
+    AccountAudit& audit;
     std::map<const Device*, Purse> before;
 };
 

@@ -1,5 +1,6 @@
 #include "sim/simulation.h"
 
+#include "game/game.h"
 #include "profile/save/save_manager.h"
 #include "session/selected_race_data.h"
 #include "sim/settlement.h"
@@ -29,16 +30,32 @@ void PickTeam(Random& random) {
 }  // namespace
 
 Simulation::Simulation(Scenario chosen)
-    : match(chosen.mode, chosen.seed), scenario(std::move(chosen)), random(~scenario.seed) {
+    : match(chosen.mode, chosen.seed),
+      scenario(std::move(chosen)),
+      random(~scenario.seed),
+      accountPlay(match, audit, scenario.account, scenario.seed) {
     match.frameSeconds = kFrameSeconds;
 }
 
 void Simulation::Play() {
     SeatPlayers();
-    const Settlement settlement(match);
+    const Settlement settlement(match, audit);
     match.FillRoom();
     ReadyUp();
+    PlayToTheEnd();
+    match.Run(kSecondsToSettle);
+    settlement.Check();
+    accountPlay.AfterMatch();
+    audit.Check();
 
+    for (const Device* player : match.players) {
+        const auto error = std::ranges::find(player->log, LogKind::Exception, &LogEntry::kind);
+        if (error != player->log.end()) throw Foul("a device logged \"{}\"", error->message);
+    }
+}
+
+// The referee watches the match alone, not what its players do after it.
+void Simulation::PlayToTheEnd() {
     const Referee referee(match);
     for (auto next = scenario.departures.begin(); !match.HasResult() && !match.WaitsForOpponent(); match.Step()) {
         if (next != scenario.departures.end() && IsDue(*next, referee)) {
@@ -48,13 +65,6 @@ void Simulation::Play() {
             Depart(*active, Departure::How::Quits);
         }
     }
-    match.Run(kSecondsToSettle);
-    settlement.Check();
-
-    for (const Device* player : match.players) {
-        const auto error = std::ranges::find(player->log, LogKind::Exception, &LogEntry::kind);
-        if (error != player->log.end()) throw Foul("a device logged \"{}\"", error->message);
-    }
 }
 
 void Simulation::SeatPlayers() {
@@ -63,13 +73,17 @@ void Simulation::SeatPlayers() {
     medium.delay = scenario.delay - medium.jitter;
     medium.loss = scenario.loss;
 
+    const auto bareLobby = match.install;
     do {
+        const bool menu = accountPlay.NeedsMenu(match.players.size());
+        match.install = menu ? [] { InstallGame({}); } : bareLobby;
         Device& player = match.AddPlayer();
         player.With([&] { PickTeam(random); });
         if (random.Value() < 0.85f) ScriptedPlayer::UnlockAllWeapons(player);
         if (random.Value() < 0.85f) ScriptedPlayer::UnlockAbilities(player);
         scripts.try_emplace(&player, match, player, random.Bits());
     } while (std::ssize(match.players) < match.players.front()->With(GameModeDataSO::Get).PlayerCount(scenario.mode));
+    match.install = bareLobby;
 }
 
 void Simulation::ReadyUp() {

@@ -33,7 +33,15 @@ bool Accounts::LogIn(Device& device, const std::string& name) {
 void Accounts::SignUp(Device& device, const std::string& name) {
     Create(name);
     Launch(device);
-    if (!LogIn(device, name)) throw std::runtime_error(name + " could not log in");
+    LogInPatiently(device, name);
+}
+
+// As a person would, who taps again a little later while the service cannot be reached.
+void Accounts::LogInPatiently(Device& device, const std::string& name) {
+    for (double tried = harness.Elapsed(); !LogIn(device, name); tried = harness.Elapsed()) {
+        if (UpAgainAt() < tried) throw std::runtime_error(name + " could not log in");
+        harness.Run(kSecondsBeforeTryingAgain);
+    }
 }
 
 void Accounts::Settle() {

@@ -20,13 +20,17 @@ public:
     void Launch(Device& device);
     // Steps the harness until the login has ended and its save has arrived. False when it was refused.
     bool LogIn(Device& device, const std::string& name);
-    // All three.
+    // The same, trying again while the service is down. Throws when it is refused otherwise.
+    void LogInPatiently(Device& device, const std::string& name);
+    // All three, logging in patiently.
     void SignUp(Device& device, const std::string& name);
 
     // Steps the harness until no device waits for an answer.
     void Settle();
 
 private:
+    static constexpr float kSecondsBeforeTryingAgain = 5;
+
     Harness& harness;
 };
 

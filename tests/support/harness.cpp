@@ -23,6 +23,10 @@ void Harness::Pause(Device& device, float seconds) {
     pauses[&device] = {elapsed, elapsed + seconds};
 }
 
+void Harness::Resume(const Device& device) {
+    if (const auto pause = pauses.find(&device); pause != pauses.end()) pause->second.until = elapsed;
+}
+
 void Harness::StepDevice(Device& device) {
     const auto pause = pauses.find(&device);
     if (pause == pauses.end()) return device.app.Step(frameSeconds);

@@ -18,6 +18,8 @@ public:
 
     // The device does nothing for that long, as a phone in the background would, and then takes it as one frame.
     void Pause(Device& device, float seconds);
+    // Ends a pause before its time.
+    void Resume(const Device& device);
 
     void Step(int frames = 1);
     void Run(float seconds);

@@ -6,23 +6,56 @@ namespace Quorvane::Testing {
 
 using namespace Vantrel;
 
-MemoryServices::MemoryServices(const Harness& harness, bool verifiesAddresses)
-    : host(Settings(harness, verifiesAddresses)) {}
+namespace {
 
-ServiceSettings MemoryServices::Settings(const Harness& harness, bool verifiesAddresses) {
+// The calls that change an account.
+bool IsWrite(const std::string& call) {
+    return call.starts_with("Update") || call.starts_with("AddOrUpdate") || call == "ExecuteCloudScript";
+}
+
+}  // namespace
+
+MemoryServices::MemoryServices(const Harness& harness, bool verifiesAddresses)
+    : host(Settings(verifiesAddresses)), harness(harness) {}
+
+ServiceSettings MemoryServices::Settings(bool verifiesAddresses) {
     const auto keep = [this](const Mail& sent) {
         mail.push_back(sent);
         return true;
     };
     return {.hashCost = HashCost::Trivial,
-            .clock = [this, &harness] { return harness.Now().PlusSeconds(skippedSeconds); },
+            .clock = [this] { return harness.Now().PlusSeconds(skippedSeconds); },
             .accounts = {.mail = {keep, verifiesAddresses, "http://server.test"}}};
 }
 
 void MemoryServices::Serve(Device& device, std::string address) {
-    device.http->server = [this, address = std::move(address)](const HttpRequest& sent) {
-        return Answer(sent, address);
+    device.http->server = [this, &device, address = std::move(address)](const HttpRequest& sent) {
+        return AnswerDevice(device, sent, address);
     };
+}
+
+HttpResponse MemoryServices::AnswerDevice(const Device& device, const HttpRequest& request,
+                                          const std::string& address) {
+    if (harness.Elapsed() < downUntil || BeginsOutage(request))
+        return HttpResponse::NoAnswer("Cannot reach the server");
+    HttpResponse response = Answer(request, address);
+    const std::string call = request.url.substr(request.url.rfind('/') + 1);
+    if (response.status == 200 && IsWrite(call)) writes.push_back({&device, call, harness.Elapsed()});
+    if (response.status == 200 && call.starts_with("Login")) logins.push_back({&device, call, harness.Elapsed()});
+    return response;
+}
+
+void MemoryServices::GoDownAt(Trigger trigger, double seconds) {
+    outages.push_back({std::move(trigger), seconds});
+}
+
+bool MemoryServices::BeginsOutage(const HttpRequest& request) {
+    const auto begins = std::ranges::find_if(outages, [&](const Outage& outage) { return outage.trigger(request); });
+    if (begins == outages.end()) return false;
+    downUntil = harness.Elapsed() + begins->seconds;
+    ++outagesBegun;
+    outages.erase(begins);
+    return true;
 }
 
 HttpResponse MemoryServices::Answer(const HttpRequest& sent, const std::string& address) const {

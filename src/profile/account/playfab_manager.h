@@ -108,6 +108,7 @@ private:
     void ApplyDownload(const std::string& save);
     void KeepLocalSave();
     Routine StartCloudSave(int triesLeft);
+    bool HoldsOwnUnsentSave() const;
     void SettleDownload();
     void RelaunchObjectives();
     void AdoptTrophies(int statistic);

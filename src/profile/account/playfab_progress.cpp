@@ -47,10 +47,12 @@ void PlayfabManager::UploadJsonFileToPlayfab(const std::string& jsonContent, con
 void PlayfabManager::Download(int triesLeft) {
     downloadTries = triesLeft;
     const auto receive = [this, triesLeft](const std::optional<std::string>& save) {
-        downloadFailed = false;
+        const bool late = std::exchange(downloadFailed, false);
         retrySeconds = kFirstRetrySeconds;
         if (save) {
             ApplyDownload(*save);
+        } else if (late && HoldsOwnUnsentSave()) {
+            KeepLocalSave();  // a new account, earned on while it could not be read: nobody else can have a copy
         } else {
             firstUpload = StartRoutine(StartCloudSave(triesLeft - 1));
         }
@@ -97,7 +99,7 @@ void PlayfabManager::ApplyDownload(const std::string& save) {
 }
 
 void PlayfabManager::KeepLocalSave() {
-    LogInfo("The account has the save that this device last had, so this device's later progress is kept and sent.");
+    LogInfo("The account has no later save than this device's, so this device's progress is kept and sent.");
     SaveSync sync = SaveSync::Read();
     sync.trophiesUnsent = true;  // the statistic, too, follows this device's count
     sync.Write();
@@ -263,6 +265,12 @@ void PlayfabManager::RetryNow() {
     if (statisticReadFailed) GetTrophyStats();
     if (!mayUpload && !cloudUnreadable) return Download(downloadTries);  // the writes wait for it
     SendWrites();
+}
+
+// Unsent progress that no other account's copy has been in step with.
+bool PlayfabManager::HoldsOwnUnsentSave() const {
+    const SaveSync sync = SaveSync::Read();
+    return sync.unsent && (sync.account.empty() || sync.account == backend.PlayerId());
 }
 
 bool PlayfabManager::HasUnsentProgress() const {
