@@ -58,7 +58,7 @@ public:
     Routine CW_Playfab_Link_Coroutine();
     void TestCloudScript();
 
-    // The cloud save, trophies and leaderboards: playfab_progress.cpp.
+    // The cloud save, trophies and leaderboards: playfab_progress.cpp, and their writes: playfab_writes.cpp.
 
     // Sends nothing until this login's download has been applied, or has found no save; then tries until it lands.
     void UploadJsonFileToPlayfab(const std::string& jsonContent, const std::string& key);
@@ -88,6 +88,7 @@ public:
 private:
     static constexpr int kMostContactTries = 3;
     static constexpr int kMostDownloads = 3;
+    static constexpr const char* kTrophyStatistic = "Trophy";
 
     static BackendClient::OnError Logging(const char* prefix);
     static void OnFailure_Login(const BackendError& error);
