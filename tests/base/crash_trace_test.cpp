@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <thread>
 
 #include "base/crash_text.h"
@@ -147,6 +148,9 @@ TEST(CrashTrace, ACrashIsTracedAndEndsTheProgramByItsSignal) {
 // However the trace is held up, a thread that crashes beside it or a descriptor that takes nothing, the program ends
 // within a few seconds, and by the signal, rather than living on.
 TEST(CrashTrace, ATraceThatIsHeldUpStillEndsTheProgram) {
+    // The user-mode emulator that runs the 64-bit ARM tests cannot end a program by a signal that a handler raises
+    // while a handler of that signal runs: a ten-line program that does so hangs under it too, and dies on the machine.
+    if (std::getenv("VANTREL_EMULATOR")) GTEST_SKIP() << "an emulator's signals";
     for (const auto crash : {CrashWhileTheTraceCannotBeWritten, CrashOnTwoThreadsWhileTheTraceCannotBeWritten}) {
         EXPECT_EQ(CrashInAChild(crash).signal, SIGSEGV);
     }
