@@ -28,6 +28,10 @@ std::string Listed(const LevelController::Characters& team) {
 
 Referee::Referee(MatchHarness& match) : match(match), turn{.start = match.Elapsed()} {
     match.onStep.Connect(this, [this](float) { Observe(); });
+    for (Device* player : match.players) {
+        NetworkRunner* runner = player->With(NetworkBehaviour::Runner);
+        if (runner) runner->onPlayerLeft.Connect(this, [this, player](NetworkRunner&, PlayerRef) { SeeOff(*player); });
+    }
 }
 
 void Referee::Observe() {
@@ -37,7 +41,7 @@ void Referee::Observe() {
         throw Foul("nothing followed turn {} within a minute", turn.number);
     ForgetUnheardTurn();
 
-    const bool hearing = turn.number > 0 && match.Elapsed() - turn.start < kHearingSeconds;
+    const bool hearing = IsHearing();
     if (!hearing && !turn.testimonies.empty()) CheckAgreement();
     for (Device* player : present) {
         const App::Scope scope(player->app);
@@ -57,6 +61,15 @@ void Referee::ForgetUnheardTurn() {
     turn = previous;
     turn.start = lostAt;
     std::ranges::copy(previousCursors, cursors);
+}
+
+bool Referee::IsHearing() const {
+    return turn.number > 0 && match.Elapsed() - turn.start < kHearingSeconds;
+}
+
+// A leaver's characters go with it, perhaps in the very frame that brought their death, which counts as shown.
+void Referee::SeeOff(Device& player) {
+    if (IsHearing() && turn.testimonies.contains(&player)) Testify(player);
 }
 
 void Referee::BeginTurn(Device& witness) {

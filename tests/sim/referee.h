@@ -46,6 +46,8 @@ private:
     void CheckOrder(const Vantrel::LevelController& level);
     void WatchOwner(Device& player);
     void Testify(Device& player);
+    void SeeOff(Device& player);
+    bool IsHearing() const;
     void CheckAgreement();
 
     MatchHarness& match;
