@@ -204,6 +204,33 @@ TEST_F(AccountTest, TwoDevicesNeverBothStayLoggedIn) {
     }
 }
 
+// A device stands still just as its heartbeat's stamp is on its way, so the stamp lands only when it wakes, over the
+// claim of the device that logged in meanwhile. The one that logged in keeps the account, and the one that stood still
+// is told that it lost it.
+TEST_F(AccountTest, AStampThatLandsLateTakesNoAccountBack) {
+    accounts.Create("Ada");
+    Device& stalled = AddDevice();
+    accounts.Launch(stalled);
+    bool readBack = false;
+    stalled.http->server = [&](const HttpRequest& request) {
+        readBack = readBack || Contains(request.body, R"("Keys":["LastPingTime"])");
+        return accounts.Answer(request);
+    };
+    ASSERT_TRUE(accounts.LogIn(stalled, "Ada"));
+    readBack = false;
+    ASSERT_TRUE(RunUntil([&] { return readBack; }, 2 * PlayfabManager::kHeartbeatSeconds));
+    Pause(stalled, 2 * PlayfabManager::kLoginGuardSeconds);  // the stamp that the read-back let go waits in it
+
+    Run(PlayfabManager::kLoginGuardSeconds + 1);
+    Device& other = AddDevice();
+    accounts.Launch(other);
+    ASSERT_TRUE(accounts.LogIn(other, "Ada"));
+    Run(4 * PlayfabManager::kHeartbeatSeconds);
+    EXPECT_TRUE(other.With([] { return Account().loggedIn; }));
+    EXPECT_FALSE(stalled.With([] { return Account().loggedIn; }));
+    EXPECT_EQ(stalled.With([] { return Account().logoutReason; }), "This account was logged in on another device");
+}
+
 TEST_F(AccountTest, NothingOfOneAccountReachesTheNext) {
     for (const auto& [name, amount] : {std::pair{"Bob", 7}, {"Ada", 40}}) {
         accounts.Create(name);

@@ -11,6 +11,7 @@ void SingleSessionGuard::Begin() {
 
 void SingleSessionGuard::End() {
     ++login;
+    doubtUntil = 0;
     stamps.clear();
     waiting.clear();
     active = claimed = checking = false;
@@ -54,10 +55,34 @@ void SingleSessionGuard::ReadBack() {
 // Nobody but a device that logs in writes the stamp, so a missing one has not been taken by anybody.
 void SingleSessionGuard::Judge(const std::optional<std::string>& stamp) {
     checking = false;
-    if (!stamp || std::ranges::find(stamps, *stamp) != stamps.end()) return Pass();
+    if (!stamp || IsOwn(*stamp)) return Doubts() ? void() : Pass();
+    if (IsLateWrite(*stamp)) {
+        // Its writer has lost the account already; this device claims it again at once, its writes still waiting.
+        LogError("LastPingTime is a late write of a device that had lost the account: {}", *stamp);
+        claimed = false;
+        return Check();
+    }
     LogError("LastPingTime is another device's: {}", *stamp);
     End();
     onTaken();
+}
+
+// Another device's stamp from well before this device's own newest cannot be a login since, which writes the time.
+bool SingleSessionGuard::IsLateWrite(const std::string& stamp) const {
+    const auto theirs = DateTime::Parse(stamp);
+    const auto ours = stamps.empty() ? std::nullopt : DateTime::Parse(stamps.back());
+    return theirs && ours && ours->SecondsSince(*theirs) > kLateSeconds;
+}
+
+// A device whose last stamp went out before it stood still cannot tell from its own stamp that nobody logged in
+// meanwhile: one of its writes may have landed late, over the other's claim. It holds its writes a while, and the
+// next check after that, at a heartbeat or a write, decides.
+bool SingleSessionGuard::Doubts() {
+    const double now = Time().realTime;
+    if (doubtUntil == 0 && now - newestSentAt > kLateSeconds) doubtUntil = now + kDoubtSeconds;
+    if (now < doubtUntil) return LogError("LastPingTime is held in doubt after a standstill"), true;
+    doubtUntil = 0;
+    return false;
 }
 
 void SingleSessionGuard::Pass() {
@@ -84,6 +109,7 @@ std::string SingleSessionGuard::NewStamp() {
 
 void SingleSessionGuard::WriteStamp(std::function<void(bool landed)> then) {
     stamps.push_back(NewStamp());
+    newestSentAt = Time().realTime;
     if (stamps.size() > kStampsKept) stamps.pop_front();
     const auto answered = [this, then = std::move(then), asked = login](bool landed) {
         if (then && asked == login) then(landed);
