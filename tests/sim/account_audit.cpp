@@ -56,9 +56,10 @@ void AccountAudit::CheckWrites() const {
     for (const MemoryServices::Write& write : match.accounts.writes) {
         const auto taken =
             std::ranges::find_if(takenAt, [&](const auto& entry) { return entry.first == write.device; });
-        if (taken != takenAt.end() && write.at > taken->second) {
+        // A write that went out before, and landed late, as from a device that then stood still, was no choice.
+        if (taken != takenAt.end() && write.sent > taken->second) {
             throw Foul("{}'s first device wrote {} to the account {:.1f} s after another device took it",
-                       accountOf.at(taken->first), write.call, write.at - taken->second);
+                       accountOf.at(taken->first), write.call, write.sent - taken->second);
         }
     }
 }

@@ -11,7 +11,8 @@ MemoryHttp::MemoryHttp() {
 HttpClient::RequestId MemoryHttp::Send(HttpRequest request, Callback onDone) {
     const bool timesOut = request.timeoutSeconds > 0 && request.timeoutSeconds < delaySeconds;
     const double due = Time().realTime + (timesOut ? request.timeoutSeconds : delaySeconds);
-    inFlight.push_back({++lastId, std::move(request), std::move(onDone), due, timesOut ? "Timeout was reached" : ""});
+    inFlight.push_back(
+        {++lastId, std::move(request), std::move(onDone), Time().realTime, due, timesOut ? "Timeout was reached" : ""});
     return lastId;
 }
 
@@ -30,6 +31,7 @@ void MemoryHttp::Deliver() {
     }
     for (Exchange& exchange : due) {
         if (!server && exchange.failure.empty()) exchange.failure = "Couldn't connect to server";
+        answeringSentAgo = Time().realTime - exchange.sent;
         HttpResponse response =
             exchange.failure.empty() ? server(exchange.request) : HttpResponse::NoAnswer(exchange.failure);
         if (exchange.onDone) exchange.onDone(std::move(response));

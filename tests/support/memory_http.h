@@ -18,12 +18,16 @@ public:
     // Answers each request when its delay is over. Without one, nobody listens.
     std::function<HttpResponse(const HttpRequest&)> server;
     float delaySeconds = 0.05f;
+    // While `server` answers: how long ago, in this device's real time, the request that it answers was sent. A device
+    // that stood still meanwhile sends it late.
+    double answeringSentAgo = 0;
 
 private:
     struct Exchange {
         RequestId id;
         HttpRequest request;
         Callback onDone;
+        double sent;
         double due;
         std::string failure;
     };

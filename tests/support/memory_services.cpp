@@ -40,8 +40,9 @@ HttpResponse MemoryServices::AnswerDevice(const Device& device, const HttpReques
         return HttpResponse::NoAnswer("Cannot reach the server");
     HttpResponse response = Answer(request, address);
     const std::string call = request.url.substr(request.url.rfind('/') + 1);
-    if (response.status == 200 && IsWrite(call)) writes.push_back({&device, call, harness.Elapsed()});
-    if (response.status == 200 && call.starts_with("Login")) logins.push_back({&device, call, harness.Elapsed()});
+    const double now = harness.Elapsed(), sent = now - device.http->answeringSentAgo;
+    if (response.status == 200 && IsWrite(call)) writes.push_back({&device, call, now, sent});
+    if (response.status == 200 && call.starts_with("Login")) logins.push_back({&device, call, now, sent});
     return response;
 }
 

@@ -16,6 +16,7 @@ public:
         const Device* device;
         std::string call;  // "UpdateUserData" and the like
         double at;         // in the harness's time
+        double sent;       // the same, when the device sent it
     };
 
     // With `verifiesAddresses`, a new account has to open the link in its mail.
