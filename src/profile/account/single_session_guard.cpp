@@ -74,15 +74,13 @@ bool SingleSessionGuard::IsLateWrite(const std::string& stamp) const {
     return theirs && ours && ours->SecondsSince(*theirs) > kLateSeconds;
 }
 
-// A device whose last stamp went out before it stood still cannot tell from its own stamp that nobody logged in
-// meanwhile: one of its writes may have landed late, over the other's claim. It holds its writes a while, and the
-// next check after that, at a heartbeat or a write, decides.
-bool SingleSessionGuard::Doubts() {
-    const double now = Time().realTime;
-    if (doubtUntil == 0 && now - newestSentAt > kLateSeconds) doubtUntil = now + kDoubtSeconds;
-    if (now < doubtUntil) return LogError("LastPingTime is held in doubt after a standstill"), true;
-    doubtUntil = 0;
-    return false;
+// A device whose stamp was answered only long after it went out, as when it stood still in between, cannot tell from
+// its own stamp that nobody logged in meanwhile: that stamp may have landed late, over the other's claim. It holds its
+// writes a while, and the next check after that, at a heartbeat or a write, decides.
+bool SingleSessionGuard::Doubts() const {
+    const bool doubts = Time().realTime < doubtUntil;
+    if (doubts) LogError("LastPingTime is held in doubt: this device's last stamp was answered late");
+    return doubts;
 }
 
 void SingleSessionGuard::Pass() {
@@ -109,10 +107,12 @@ std::string SingleSessionGuard::NewStamp() {
 
 void SingleSessionGuard::WriteStamp(std::function<void(bool landed)> then) {
     stamps.push_back(NewStamp());
-    newestSentAt = Time().realTime;
     if (stamps.size() > kStampsKept) stamps.pop_front();
-    const auto answered = [this, then = std::move(then), asked = login](bool landed) {
-        if (then && asked == login) then(landed);
+    const auto answered = [this, then = std::move(then), asked = login, sent = Time().realTime](bool landed) {
+        if (asked != login) return;
+        const double now = Time().realTime;
+        if (landed && now - sent > kLateSeconds) doubtUntil = now + kDoubtSeconds;
+        if (then) then(landed);
     };
     backend.UpdateUserData(
         {kStampKey, stamps.back()},

@@ -32,10 +32,10 @@ public:
     bool HasWaitingWrites() const { return !waiting.empty(); }
 
     // A stamp made this much before another is no login after it, but a write that went out before a standstill and
-    // landed late; and a device whose own last stamp is this old has stood still, as one in the background does.
+    // landed late; and a stamp of this device's own whose answer took this long may have landed that late too.
     static constexpr double kLateSeconds = 8;
-    // How long a device that stood still holds its writes, so that one that logged in meanwhile, whose claim a late
-    // stamp of this device may have covered, can make it again: a little over one heartbeat.
+    // How long a device whose stamp may have landed late holds its writes, so that one that logged in meanwhile, whose
+    // claim that stamp may have covered, can make it again: a little over one heartbeat.
     static constexpr double kDoubtSeconds = 6.5;
 
 private:
@@ -48,7 +48,7 @@ private:
     void Judge(const std::optional<std::string>& stamp);
     bool IsOwn(const std::string& stamp) const { return std::ranges::find(stamps, stamp) != stamps.end(); }
     bool IsLateWrite(const std::string& stamp) const;
-    bool Doubts();
+    bool Doubts() const;
     void Pass();
     void GiveUpCheck();
     std::string NewStamp();
@@ -59,7 +59,6 @@ private:
     // Apart from the device's chance, which the game's draws share, so that no test's draw moves with the heartbeat.
     Random stampDigits{Random::FreshSeed()};
     std::deque<std::string> stamps;  // the newest last
-    double newestSentAt = 0;         // real time
     double doubtUntil = 0;           // real time
     struct Waiting {
         std::function<void()> write;
