@@ -54,7 +54,9 @@ void AwaitHolder(pthread_mutex_t* mutex) {
     const double deadline = MonotonicSeconds() + kHolderPatienceSeconds;
     constexpr timespec kPause{.tv_sec = 0, .tv_nsec = 100'000};
     int taken = EBUSY;
-    while ((taken = pthread_mutex_trylock(mutex)) == EBUSY && MonotonicSeconds() < deadline)
+    // A holder that ends meanwhile, or had ended but was not yet gone, will not let go either.
+    while ((taken = pthread_mutex_trylock(mutex)) == EBUSY && MonotonicSeconds() < deadline &&
+           HeldByAnotherLiveThread(mutex))
         nanosleep(&kPause, nullptr);
     if (taken == 0 || taken == EOWNERDEAD) pthread_mutex_unlock(mutex);
 }
