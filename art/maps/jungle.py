@@ -4,7 +4,7 @@ import numpy as np
 from kit.colour import ease, mix
 from kit.scene import Lighting
 from kit.shape import join
-from kit.solids import ball, block, box, cylinder, stack, strip
+from kit.solids import ball, block, box, stack, strip
 from kit.space import Y, around, looking, mottle, polar
 from maps.world import World
 from scenery import land, plants, rocks, ruins
@@ -145,15 +145,15 @@ def _plant_trees(world):
     chance = world.chance
     for place, height, yaw in (((15.6, -16), 7, 110), ((15.2, -3.6), 6, 60), ((-13.6, -26.5), 7.5, -110),
                                ((11.8, -29.5), 7, 130), ((31.5, -11.5), 6.5, 100), ((-15, -17), 6, -70)):
-        world.put_post(plants.palm(chance, height), place, 0.36, height * 0.45, yaw)
+        world.put(plants.palm(chance, height), place, yaw, plants.palm_trunk(height))
     for place, height in (((-9, -30.5), 9), ((-22, -28), 9.5)):
-        world.put_post(plants.broadleaf(chance, height), place, 0.85, height * 0.8)
+        world.put(plants.broadleaf(chance, height), place, wall=plants.broadleaf_trunk(height))
     for place, height, radius, colour in (((14.6, 9.5), 4.2, 2.7, "#E8433F"), ((15.3, 12.6), 2.3, 1.4, "#F2852E"),
                                           ((29.5, -15), 3.6, 2.3, "#C94FC4")):
         cap = stack([(height, radius * 0.95), (height + radius * 0.32, radius * 0.8),
                      (height + radius * 0.52, radius * 0.25)], 8)
         world.put(plants.fungus(chance, height, radius, colour), place, chance.uniform(0, 360),
-                  cylinder(radius * 0.27, height, 6) + cap)
+                  plants.fungus_stalk(height, radius) + cap)
 
 
 def _undergrowth(world):

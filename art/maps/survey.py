@@ -15,7 +15,7 @@ WALKED_TO = ("Spawn", "CratePoint", "TeleportOrb")
 def check(world):
     marks = [node for node in world.marks if node.name.startswith(WALKED_TO)]
     props = [block(*PROP).placed(node.matrix) for node in world.marks if node.name.startswith("Prop")]
-    reached = _flood(join(world.floors + world.walls + props).tree(), marks[0].matrix.translation)
+    reached = _flood(join(world.solids() + props).tree(), marks[0].matrix.translation)
     cut_off = [node.name for node in marks
                if not _holds(reached, _cell(node.matrix.translation), node.matrix.translation.y)]
     if cut_off:

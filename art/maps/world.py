@@ -24,6 +24,7 @@ class World:
         self.chance = Random(seed)
         self.side = Matrix()
         self.scenery, self.backdrop, self.floors, self.walls = [], [], [], []
+        self.rails = []  # stop walkers but not shots: one sees and shoots between a railing's ropes and bars
         self.soil, self.lamps, self.marks, self.taken = [], [], [], []
 
     def both_sides(self):
@@ -85,19 +86,20 @@ class World:
             shapes.append(shape)
 
     def way(self, look, start, end, width, hump=0.0, rail=0.0, depth=0.3):
-        """Stairs or a bridge: a smooth floor, closed `depth` below, between walls `rail` high."""
+        """Stairs or a bridge: a smooth floor, closed `depth` below, between railings `rail` high."""
         left, right = land.causeway(start, end, width, hump, 6 if hump else 1)
         under, over = (0, -depth, 0), (0, rail, 0)
-        walls = (strip(right + under, right + over) + strip(left + over, left + under)
-                 + strip(left + under, right + under))
-        self.add(look, land.walkway(left, right), walls)
+        self.add(look, land.walkway(left, right),
+                 strip(right + under, right) + strip(left, left + under) + strip(left + under, right + under))
+        if rail:
+            self.rails.append((strip(right, right + over) + strip(left + over, left)).placed(self.side))
 
     def lamp(self, place, height, colour, reach):
         self.lamps.append((self.side @ (self.ground(place) + UP * height), colour, reach))
 
     def scatter(self, count, make, where=None, room=0.5):
         """Strews `make()` over open soil, favouring the points for which `where` gives more."""
-        soil, solids = join(self.soil), join(self.floors + self.walls).tree()
+        soil, solids = join(self.soil), join(self.solids()).tree()
         weights = where(soil.centres).astype(float) if where else np.ones(len(soil))
         for triangle in self.chance.choices(soil.points, weights, k=count * 4):
             shares = np.array([self.chance.random() for _ in range(3)])
@@ -127,12 +129,16 @@ class World:
             raise ValueError(f"no ground at {place}")
         return Vector((place[0], hit.y, place[1]))
 
+    def solids(self):
+        """All that a walker meets."""
+        return self.floors + self.walls + self.rails
+
     # Marks, which are laid once all that is solid stands
 
     def mark(self, name, place, yaw=0, room=0.7, open_sky=False, **extras):
         """Numbers the mark, and refuses a place that is blocked."""
         where = self.side @ frame(self.ground(place), (0, yaw, 0))
-        solids, point = join(self.floors + self.walls).tree(), where.translation
+        solids, point = join(self.solids()).tree(), where.translation
         if not _is_clear(solids, point, room) or open_sky and solids.ray_cast(point + UP, UP)[0]:
             raise ValueError(f"{name} at {place} is blocked")
         number = sum(node.name.startswith(name + "_") for node in self.marks)
@@ -194,8 +200,11 @@ class World:
 
     def colliders(self):
         solid = {"collider": "mesh", "layer": 15}
-        return [Node("Collider_Ground", _bare(self.floors), extras=solid),
-                Node("Collider_Walls", _bare(self.walls), extras={**solid, "tag": "ZiplineSurface"})]
+        nodes = [Node("Collider_Ground", _bare(self.floors), extras=solid),
+                 Node("Collider_Walls", _bare(self.walls), extras={**solid, "tag": "ZiplineSurface"})]
+        if self.rails:
+            nodes.append(Node("Collider_Rails", _bare(self.rails), extras={"collider": "mesh", "layer": 19}))
+        return nodes
 
     def _buried(self, scenery):
         """Which triangles lie wholly under some plateau's top."""

@@ -11,11 +11,20 @@ LEAF, MOSS, LIME = "#1E5631", "#4E9F3D", "#A5D648"
 OPEN = (False, False)
 
 
+def _palm_spine(height):
+    shares = np.linspace(0, 1, 5)
+    return np.stack([0 * shares, shares * height - 0.2, shares ** 2 * height * 0.24], 1)
+
+
+def palm_trunk(height, **look):
+    """Closed unless `look` says otherwise, so that it can stand as the tree's solid part."""
+    return tube(_palm_spine(height), [0.42, 0.26, 0.22, 0.2, 0.19], 5, **look)
+
+
 def palm(chance, height):
     """Leans towards +Z."""
-    shares = np.linspace(0, 1, 5)
-    path = np.stack([0 * shares, shares * height - 0.2, shares ** 2 * height * 0.24], 1)
-    trunk = tube(path, [0.42, 0.26, 0.22, 0.2, 0.19], 5, bands=["#A8763F", "#8A5A33"] * 2, caps=OPEN)
+    path = _palm_spine(height)
+    trunk = palm_trunk(height, bands=["#A8763F", "#8A5A33"] * 2, caps=OPEN)
     fronds = join(_frond(chance.uniform(3.2, 3.9), rise + chance.uniform(-8, 8)).turn(y=yaw + chance.uniform(-12, 12))
                   for yaw, rise in zip(around(7), (22, 58, 26, 54, 18, 62, 38)))
     nuts = ball(0.24, 4, 2).paint("#6B4226").at(0, -0.25, 0.28).ringed(2)
@@ -35,10 +44,14 @@ def _frond(length, rise):
             .paired().made_of("Foliage"))
 
 
+def broadleaf_trunk(height, **look):
+    return tube([(0, -0.3, 0), (0.1, height * 0.15, 0), (-0.25, height * 0.45, 0.1), (0.2, height * 0.85, 0)],
+                [1.15, 0.62, 0.5, 0.4], 6, **look)
+
+
 def broadleaf(chance, height):
     """A great tree on buttress roots, with a crown of flat clumps."""
-    trunk = tube([(0, -0.3, 0), (0.1, height * 0.15, 0), (-0.25, height * 0.45, 0.1), (0.2, height * 0.85, 0)],
-                 [1.15, 0.62, 0.5, 0.4], 6, caps=OPEN)
+    trunk = broadleaf_trunk(height, caps=OPEN)
     roots = tube([(0, 1.5, 0.3), (0, 0.45, 0.95), (0, -0.15, 1.9)], [0.35, 0.33, 0.12], 4,
                  caps=OPEN).ringed(4, chance.uniform(0, 90))
     wood, crown = [trunk, roots], [clump(chance, height * 0.62).at(y=height * 0.86)]
@@ -102,11 +115,14 @@ def vine(chance, length):
     return Shape.of(leaves).fade(LIME, "#2F8A3A").made_of("Foliage")
 
 
+def fungus_stalk(height, radius, sides=6, **look):
+    path = rounded([(0, -0.2, 0.25 * radius), (0, height * 0.5, -0.12 * radius), (0, height + 0.1 * radius, 0)])
+    return tube(path, np.array([0.34, 0.19, 0.16, 0.2]) * radius, sides, **look)
+
+
 def fungus(chance, height, radius, colour, sides=10):
     """Its cap's middle is over the origin, `height` up at the rim."""
-    path = rounded([(0, -0.2, 0.25 * radius), (0, height * 0.5, -0.12 * radius), (0, height + 0.1 * radius, 0)])
-    stalk = tube(path, np.array([0.34, 0.19, 0.16, 0.2]) * radius, 6 if sides > 6
-                 else 4, caps=OPEN).fade("#CDB98F", "#FFF3D6")
+    stalk = fungus_stalk(height, radius, 6 if sides > 6 else 4, caps=OPEN).fade("#CDB98F", "#FFF3D6")
     levels = [(0.12, 0.15), (-0.02, 0.9), (0.06, 1), (0.3, 0.84), (0.48, 0.48), (0.54, 0)]
     cap = stack(levels, sides, bands=["#FFE2B0", "#FFF3D6", colour, colour, colour], caps=OPEN).smooth(50)
     cap = cap.tint("#FFB86B", ease(cap.points[..., Y], 0.2, 0.6) * 0.3)

@@ -9,6 +9,7 @@
 #include "match/character/mover/input_glue.h"
 #include "match/combat/weapons/network_player_weapon_manager.h"
 #include "match/hud/turn/player_ui.h"
+#include "match/world/map.h"
 #include "profile/save/save_manager.h"
 #include "support/duel_test.h"
 
@@ -300,25 +301,46 @@ protected:
         GiveZipline(red, rider());
     }
 
-    // Turns the rider to a surface for the zipline within easy reach, with nothing in the way of the ride. The rope
-    // leaves the hand along the view.
+    // Stands the rider on a mark of the map from which a broad surface for the zipline lies within easy reach, with
+    // nothing in the way of the ride, and turns it there. The rope leaves the hand along the view, which this knows
+    // only roughly, so the surface must be broad: a wall, not a trunk.
     bool FaceASurface() {
         const App::Scope scope(red.app);
-        const Object& body = rider().GetObject();
+        Object& body = rider().GetObject();
         const Physics::Filter solid{Layers::kSolid, &body};
         const Vec3 hand = Inverse(body.Rotation()) * (RopeOf(rider()).ziplineSpawnPoint->Position() - body.Position());
-        for (float yaw = 0; yaw < 360; yaw += 10) {
-            const Vec3 eye = body.Position() + Euler(0, yaw, 0) * hand;
-            const Vec3 sight = Euler(-12, yaw, 0) * kForward;
-            const auto hit = Physics::CastRay({eye, sight}, 16, solid);
-            if (!hit || hit->distance < 6 || hit->collider->GetObject().tag != RopeSegment::kSurfaceTag) continue;
-            const Vec3 body = kUp * 0.9f, from = rider().GetObject().Position() + body;
-            const Vec3 to = hit->point + RopeOf(rider()).grapplePointOffset + body - sight * 0.6f;
-            if (Physics::CastSphere(from, to, 0.35f, solid) || !HasGroundAlong(from, to)) continue;
-            rider().GetObject().SetRotation(Euler(0, yaw, 0));
-            return true;
+        const Map& map = *App::Current().scenes.FindComponents<Map>().front();
+        for (const char* kind : {"SpawnRed", "CratePoint", "TeleportOrb"}) {
+            for (const Object* mark : map.Marks(kind)) {
+                if (const auto yaw = SurfaceFrom(mark->Position(), hand, solid)) {
+                    body.SetPose(mark->Position(), Euler(0, *yaw, 0));
+                    return true;
+                }
+            }
         }
         return false;
+    }
+
+    std::optional<float> SurfaceFrom(Vec3 feet, Vec3 hand, const Physics::Filter& solid) {
+        const auto surfaceAt = [&](float yaw, float pitch) -> std::optional<Physics::Hit> {
+            const Vec3 eye = feet + Euler(0, yaw, 0) * hand;
+            const auto hit = Physics::CastRay({eye, Euler(pitch, yaw, 0) * kForward}, 16, solid);
+            if (!hit || hit->distance < 6 || hit->collider->GetObject().tag != RopeSegment::kSurfaceTag) return {};
+            return hit;
+        };
+        const auto isBroad = [&](float yaw) {
+            return std::ranges::all_of(std::array{-4.f, 4.f},
+                                       [&](float by) { return surfaceAt(yaw + by, -12) && surfaceAt(yaw, -12 + by); });
+        };
+        for (float yaw = 0; yaw < 360; yaw += 10) {
+            const auto hit = surfaceAt(yaw, -12);
+            if (!hit || !isBroad(yaw)) continue;
+            const Vec3 body = kUp * 0.9f, from = feet + body;
+            const Vec3 to =
+                hit->point + RopeOf(rider()).grapplePointOffset + body - Euler(-12, yaw, 0) * kForward * 0.6f;
+            if (!Physics::CastSphere(from, to, 0.35f, solid) && HasGroundAlong(from, to)) return yaw;
+        }
+        return std::nullopt;
     }
 
     // A ride ends over a drop.

@@ -44,6 +44,36 @@ TEST_P(MapTest, AWildRunnerNeverPassesThroughAnything) {
     }
 }
 
+// A bridge's railing keeps walkers on it, but one shoots between its ropes and bars.
+TEST_P(MapTest, ARailingStopsAWalkerButNotAShot) {
+    if (std::string_view(GetParam()) == "whitebox") GTEST_SKIP() << "it has no bridges";
+    EXPECT_EQ(map.Mark("Collider_Rails").layer, Layers::kRail);
+    // Halfway up one, clear of the walkway's edge.
+    const auto railAt = [](Vec3 from, Vec3 to) -> std::optional<Physics::Hit> {
+        const Physics::Filter rails{LayerMask::Of(Layers::kRail)};
+        const auto low = Physics::CastLine(from, to, rails);
+        if (!low) return {};
+        return Physics::CastLine(from + kUp * 0.5f, to + kUp * 0.5f, rails);
+    };
+    std::optional<Physics::Hit> rail;
+    for (float across = -35; across <= 35 && !rail; across += 1.5f) {
+        for (float y = 0.5f; y <= 10 && !rail; y += 0.5f) {
+            rail = railAt({across, y, -45}, {across, y, 45});
+            if (!rail) rail = railAt({-45, y, across}, {45, y, across});
+        }
+    }
+    ASSERT_TRUE(rail);
+    const Vec3 out = rail->normal, centre = rail->point;
+    const auto shot = Physics::CastSphere(centre + out * 0.5f, centre - out * 0.5f, 0.06f, {Layers::kSolid});
+    EXPECT_TRUE(!shot || shot->distance > 0.5f) << shot->collider->GetObject().name << " before the railing";
+
+    auto& walker = CreateObject("Walker").Add<CharacterController>();
+    Object& body = walker.GetObject();
+    body.SetPosition(centre + out * 1.5f - walker.Centre());
+    for (int frame = 0; frame < 60; ++frame) walker.Move(-out * 3.f * frameSeconds);
+    EXPECT_GT(glm::dot(body.ToWorld(walker.Centre()) - centre, out), 0.f);
+}
+
 TEST_P(MapTest, TheFlyoverRunsFromItsFirstStopToItsLast) {
     Object& eye = CreateObject("Camera");
     eye.Add<CameraDirector>();
