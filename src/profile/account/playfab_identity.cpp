@@ -14,11 +14,11 @@ void LinkWallet(const std::string& wallet) {
 }  // namespace
 
 void PlayfabManager::SetUserName(const std::string& nickname, NameAnswer onAnswer) {
-    LogError("Request Initiated");
+    LogInfo("Request Initiated");
     backend.UpdateUserTitleDisplayName(
         nickname,
         [onAnswer](const std::string& name) {
-            LogError("Display name updated successfully to: {}", name);
+            LogInfo("Display name updated successfully to: {}", name);
             if (onAnswer) onAnswer(std::nullopt);
         },
         [onAnswer](const BackendError& error) {

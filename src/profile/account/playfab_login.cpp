@@ -136,7 +136,7 @@ void PlayfabManager::PasswordReset(const std::string& emailID) {
 void PlayfabManager::InitialiseGame() {
     GetTrophyStats();
     Service<ProfileHooks>().onShowMenu.Emit();
-    LogError("Logged In.");
+    LogInfo("Logged In.");
     if (!heartbeatCoroutine.IsRunning()) heartbeatCoroutine = StartRoutine(Heartbeat());
 }
 

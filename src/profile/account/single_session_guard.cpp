@@ -117,7 +117,7 @@ void SingleSessionGuard::WriteStamp(std::function<void(bool landed)> then) {
     backend.UpdateUserData(
         {kStampKey, stamps.back()},
         [answered] {
-            LogError("LastPingTime uploaded successfully.");
+            LogInfo("LastPingTime uploaded successfully.");
             answered(true);
         },
         [answered](const BackendError& error) {
