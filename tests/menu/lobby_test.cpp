@@ -58,10 +58,8 @@ TEST_F(Hosting, AStartAfterAFailedOneIsListedUnderItsOwnModeAlone) {
 
 // A guest whose own choice was another mode plays by the session's.
 TEST_F(Hosting, AGuestTakesTheModeOfTheSessionThatItJoins) {
-    Device& guest = AddDevice();
+    Device& guest = AddSignedInDevice("Bob");
     const Hands guestHands(*this, guest);
-    server.Launch(guest);
-    server.SignIn(guest, "Bob");
     BuildTeam(hands);
     BuildTeam(guestHands);
 
@@ -86,10 +84,8 @@ protected:
 // A player who stumbles into a test map's room finds it under its own name and size.
 TEST_F(DeveloperHosting, TestMapsAreOfferedToDevelopersAloneAndListedByTheirNames) {
     constexpr std::array kTestMaps{"Test_Jungle", "Test_Frozen", "Test_Urban", "Test_Whitebox"};
-    Device& guest = AddDevice();
+    Device& guest = AddSignedInDevice("Bob");
     const Hands guestHands(*this, guest);
-    server.Launch(guest);
-    server.SignIn(guest, "Bob");
     for (const Hands* each : std::initializer_list<const Hands*>{&hands, &guestHands}) {
         each->Tap("PlayPanel/Mode");
         ASSERT_TRUE(each->Sees("ModeList/Jungle_4v4"));
@@ -146,10 +142,8 @@ TEST_F(PrivateGames, JoiningByACodeThatNoGameHasStartsNothing) {
 
 // The code is shown in capitals, and a friend who types it in small letters still finds the game.
 TEST_F(PrivateGames, ACodeTypedInSmallLettersJoins) {
-    Device& friendsPhone = AddDevice();
+    Device& friendsPhone = AddSignedInDevice("Bob");
     const Hands friendsHands(*this, friendsPhone);
-    server.Launch(friendsPhone);
-    server.SignIn(friendsPhone, "Bob");
     BuildTeam(hands);
     BuildTeam(friendsHands);
     hands.Tap("Private");

@@ -48,6 +48,12 @@ protected:
     struct Held {
         int xp = 0, credits = 0, trophies = 0;
         bool hasSword = false;
+
+        bool operator==(const Held&) const = default;
+        friend void PrintTo(const Held& held, std::ostream* out) {
+            *out << fmt::format("{} XP, {} credits, {} trophies{}", held.xp, held.credits, held.trophies,
+                                held.hasSword ? ", the sword" : "");
+        }
     };
     Held HeldByTheAccount(const std::string& name) {
         Device& fresh = AddDevice();
@@ -364,11 +370,7 @@ TEST_F(AccountTest, ARewardEarnedWhileTheServiceIsDownReachesItOnceItIsBack) {
     EXPECT_THAT(signs, ElementsAre(true, false));
 
     LogOutAndWait();
-    const Held held = HeldByTheAccount("Ada");
-    EXPECT_EQ(held.xp, 30);
-    EXPECT_EQ(held.credits, 340);
-    EXPECT_EQ(held.trophies, 50);
-    EXPECT_TRUE(held.hasSword);
+    EXPECT_EQ(HeldByTheAccount("Ada"), (Held{30, 340, 50, true}));
 }
 
 // The game is closed while the service is down, and opened again once it is back: the account's copy is still the
@@ -394,11 +396,7 @@ TEST_F(AccountTest, AnUnsentRewardOutlivesARestart) {
         Account().Logout(false);
     });
     Run(9);
-    const Held held = HeldByTheAccount("Ada");
-    EXPECT_EQ(held.xp, 33);
-    EXPECT_EQ(held.credits, 340);
-    EXPECT_EQ(held.trophies, 50);
-    EXPECT_TRUE(held.hasSword);
+    EXPECT_EQ(HeldByTheAccount("Ada"), (Held{33, 340, 50, true}));
 }
 
 // The save lands but the statistic does not; returning to the menu reads the old count, which must not win.

@@ -25,8 +25,9 @@ protected:
     AccountWire() { frameSeconds = 0.001f; }
 
     // A phone whose preferences are the file in `folder`, as the game keeps them.
-    Device& Launch() {
-        Device& device = AddDevice(std::make_shared<PreferenceFile>(folder / "preferences.json"));
+    Device& Launch() { return Connected(AddDevice(std::make_shared<PreferenceFile>(folder / "preferences.json"))); }
+
+    Device& Connected(Device& device) {
         device.With([&] {
             device.app.services.Provide<HttpClient>(std::make_shared<CurlClient>());
             Service<BackendSettings>().url = server.Url();
@@ -56,21 +57,22 @@ protected:
         Settle(device);
     }
 
-    void Win(Device& device) {
-        device.With([] {
+    // A new account's match, which ends just after the service went down.
+    Device& WinDuringAnOutage() {
+        Device& phone = Launch();
+        Do(phone, [](PlayfabManager& account) { account.Register(kEmail, Accounts::kPassword); });
+        LogIn(phone);
+        server.Kill();
+        phone.With([] {
             RewardHandler::Instance()->GiveReward(kWin);
             PlayfabManager::Instance()->UpdatePlayerStatistic(LiveProfile().Trophy);
         });
+        return phone;
     }
 
     // What a phone that never played sees of the account, once the first has gone quiet for the login guard.
     std::shared_ptr<PlayerData> HeldByTheAccount() {
-        Device& fresh = AddDevice();
-        fresh.With([&] {
-            fresh.app.services.Provide<HttpClient>(std::make_shared<CurlClient>());
-            Service<BackendSettings>().url = server.Url();
-            Instantiate({"Profile", BuildProfileServices});
-        });
+        Device& fresh = Connected(AddDevice());
         LogIn(fresh);
         EXPECT_TRUE(fresh.With([] { return PlayfabManager::Instance()->loggedIn; }));
         return fresh.With([] { return SaveManager::GetCopyOfPlayerData(LiveProfile()); });
@@ -82,11 +84,7 @@ protected:
 
 // Fault (a): the service is down when the match ends, and the game is closed before it is back.
 TEST_F(AccountWire, ARewardOfAMatchThatEndedInAnOutageOutlivesARestart) {
-    Device& phone = Launch();
-    Do(phone, [](PlayfabManager& account) { account.Register(kEmail, Accounts::kPassword); });
-    LogIn(phone);
-    server.Kill();
-    Win(phone);
+    Device& phone = WinDuringAnOutage();
     Run(10);
     EXPECT_TRUE(phone.With([] { return PlayfabManager::Instance()->IsBehind(); }));
     phone.With([&] {
@@ -114,11 +112,7 @@ TEST_F(AccountWire, ARewardOfAMatchThatEndedInAnOutageOutlivesARestart) {
 
 // Fault (b): the service is back within 8 s, while the game runs; the menu then reads the statistic again.
 TEST_F(AccountWire, AServiceBackWithinSecondsGetsTheSaveAndTheTrophies) {
-    Device& phone = Launch();
-    Do(phone, [](PlayfabManager& account) { account.Register(kEmail, Accounts::kPassword); });
-    LogIn(phone);
-    server.Kill();
-    Win(phone);
+    Device& phone = WinDuringAnOutage();
     Run(3);
     server.Restart();
     Run(PlayfabManager::kLastRetrySeconds);

@@ -32,6 +32,14 @@ protected:
     explicit MenuTest(const Vantrel::GameOptions& options = {}) : LoginScreenTest(options) {
         server.SignIn(device, "Ada");
     }
+
+    // Another phone, at the home screen of a new account of that name.
+    Device& AddSignedInDevice(const std::string& name) {
+        Device& other = AddDevice();
+        server.Launch(other);
+        server.SignIn(other, name);
+        return other;
+    }
 };
 
 }  // namespace Quorvane::Testing
